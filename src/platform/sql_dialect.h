@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace pelx {
+
+// Every SQL text that the data views send is built here, so that the database
+// products differ in one place only. Identifiers are always quoted; values are
+// never part of the text, only "?" placeholders.
+class SqlDialect {
+public:
+    virtual ~SqlDialect() = default;
+
+    // Picks the dialect for the DBMS name that the driver reports (SQL_DBMS_NAME).
+    static std::unique_ptr<SqlDialect> forDbms(const QString& dbmsName);
+
+    virtual QString name() const = 0;
+    QString quoted(const QString& identifier) const;
+
+    QString select(const QString& table, const QStringList& columns) const;
+    QString insert(const QString& table, const QStringList& columns) const;
+    // UPDATE table SET c1 = ?, ... WHERE key = ?
+    QString update(const QString& table, const QStringList& columns, const QString& key) const;
+    // DELETE FROM table WHERE key = ?
+    QString remove(const QString& table, const QString& key) const;
+    // A query of one row and one column: the key that the database gave the row
+    // inserted last on this connection.
+    virtual QString lastInsertedKey(const QString& table, const QString& key) const = 0;
+};
+
+}  // namespace pelx
