@@ -20,6 +20,10 @@ enum class EditStyle {
 
 enum class Alignment { Left, Center, Right };
 
+// How a freeform field is drawn: Lowered is a white box with a sunken border,
+// Underline a line under the field on the view's background. Grid cells have none.
+enum class FieldBorder { None, Lowered, Underline };
+
 struct UnitRect {
     int x = 0;
     int y = 0;
@@ -59,6 +63,7 @@ struct ColumnDef {
     bool storedAsHash = false;       // a typed password is stored as its hash (password edit)
     int width = 0;                   // grid: column width
     UnitRect field;                  // freeform: the field
+    FieldBorder border = FieldBorder::None;  // freeform: the field's frame
     UnitRect labelRect;              // freeform: the label
 };
 

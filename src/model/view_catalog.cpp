@@ -1,0 +1,31 @@
+#include "view_catalog.h"
+
+#include "account_views.h"
+#include "asset_record_views.h"
+#include "code_table_views.h"
+#include "drop_down_views.h"
+#include "login_view.h"
+
+namespace pelx {
+
+const QList<ViewDef>& allViews() {
+    static const QList<ViewDef> views = [] {
+        QList<ViewDef> all;
+        all << codeTableViews() << accountViews() << loginView() << dropDownViews()
+            << assetRecordViews();
+        return all;
+    }();
+    return views;
+}
+
+const ViewDef* findView(const QString& name) {
+    for (const ViewDef& view : allViews())
+        if (view.name == name) return &view;
+    return nullptr;
+}
+
+ViewLookup viewLookup() {
+    return [](const QString& name) { return findView(name); };
+}
+
+}  // namespace pelx
