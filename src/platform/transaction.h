@@ -13,6 +13,7 @@ namespace pelx {
 
 namespace odbc {
 class Connection;
+struct Error;
 }
 
 // A bound parameter: its column type and its value (an invalid QVariant is NULL).
@@ -66,7 +67,7 @@ public:
 
 private:
     void succeed(int code = 0, qint64 rows = 0);
-    int fail();
+    int fail(const odbc::Error& error);
 
     std::unique_ptr<odbc::Connection> connection_;
     std::unique_ptr<SqlDialect> dialect_;

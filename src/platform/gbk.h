@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace pelx {
+
+// The length of `text` once encoded in GBK, as a char(n) column counts it (a
+// Chinese character takes two bytes); nullopt when a character has no GBK form.
+std::optional<int> gbkByteLength(const QString& text);
+
+}  // namespace pelx
