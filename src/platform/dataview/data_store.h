@@ -38,8 +38,10 @@ public:
     Transaction* transObject() const { return transaction_; }
 
     // Replaces every row with the table's rows; pending changes are dropped.
-    // Returns the row count, -1 on failure (lastError() says why).
+    // Returns the row count, -1 on failure (lastError() says why). The arguments
+    // are kept for the computed fields; a view that reads nothing has no rows.
     int retrieve(const QVariantList& arguments = {});
+    QVariantList retrievalArguments() const;
     // Appends (before = 0) or inserts a row holding the initial values; its number.
     int insertRow(int before);
     // Moves the row to the deleted buffer (a new row is simply dropped). 1 or -1.
@@ -64,7 +66,8 @@ public:
     QVariant item(int row, const QString& column) const;
     QVariant originalItem(int row, int column) const;  // as retrieved
     // Sets a value that already has the column's type; refuses (returns a reason)
-    // values that don't fit the column. The row becomes modified.
+    // values of another type. Text wider than the column is refused by update(),
+    // as the database would. The row becomes modified unless the value is the same.
     std::optional<QString> setItem(int row, int column, const QVariant& value);
     // Parses typed text for the column (number, date, text limits) and sets it.
     // Returns the reason when the text is refused; nothing is stored then.
@@ -72,14 +75,15 @@ public:
     // The value as the view shows it (display format, password mask, and for a
     // drop-down list the display column of the matching row).
     QString displayText(int row, int column) const;
-    // The value as an editor starts with it (no format, no mask).
+    // The value as an editor starts with it (no format, no mask; empty for a
+    // hashed password, which the user retypes).
     QString editText(int row, int column) const;
 
     QString getItemString(int row, const QString& column) const;  // null QString when empty
     std::optional<double> getItemNumber(int row, const QString& column) const;
     QDate getItemDate(int row, const QString& column) const;      // null QDate when empty
 
-    // "#3.Name", "col.Tag", "col.Coltype", "col_t.text", "DataWindow.Column.Count",
+    // "#3.Name", "col.Tag", "col.Coltype", "col_t.text", "DataView.Column.Count",
     // "col.Protect"; "!" for an unknown object or attribute.
     QString describe(const QString& request) const;
     // "col.protect=1" / "col.protect=0"; "" on success, else an error text.
@@ -101,6 +105,14 @@ signals:
     void updated();                            // after a successful update
 
 private:
+    void createDropDownStore(const QString& viewName);
+    static QVariant initialValue(const ColumnDef& column);
+    void store(int row, int column, const QVariant& value);
+    std::optional<QString> dropDownDisplay(int column, const QVariant& value) const;
+    bool isRow(int row) const;
+    bool isCell(int row, int column) const;
+    const ColumnDef& columnDef(int column) const;
+
     struct Private;
     ViewDef definition_;
     ViewLookup views_;
