@@ -1,0 +1,108 @@
+#include "main_frame.h"
+
+#include "background_sheet.h"
+#include "globals.h"
+#include "main_menu.h"
+#include "window_catalog.h"
+#include "window_units.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QResizeEvent>
+#include <QStatusBar>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+
+MainFrame::MainFrame(Globals& globals, const QString& makerAddress, QWidget* parent)
+    : QMainWindow(parent),
+      globals_(globals),
+      makerAddress_(makerAddress),
+      m_main(new MainMenu(this)),
+      mdi_1(new QMdiArea(this)),
+      helpLine_(new QLabel(this)),
+      sheets_(*mdi_1) {
+    setObjectName(u"w_main"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"固定资产管理系统"_s + QString(24, u'-') + makerAddress_);
+    setMenuBar(m_main);
+    mdi_1->setObjectName(u"mdi_1"_s);
+    mdi_1->setFrameShape(QFrame::NoFrame);
+    mdi_1->setBackground(BackgroundSheet::plainColor());
+    setCentralWidget(mdi_1);
+    // A permanent widget, not a status message: hovering the menu clears messages.
+    statusBar()->addWidget(helpLine_, 1);
+    mdi_1->viewport()->installEventFilter(this);
+    connect(m_main, &MainMenu::openWindow, this, &MainFrame::openSheet);
+    connect(m_main, &MainMenu::endProgram, this, &MainFrame::endProgram);
+}
+
+void MainFrame::open() {
+    setmicrohelp(makerAddress_);
+    restrictMenu();
+    setGeometry(unitsToPixels(823, 360, 2519, 1576));
+    showMaximized();
+}
+
+void MainFrame::restrictMenu() {
+    if (globals_.ls_qx == u"管理员"_s) return;
+    for (const QString& name : {u"m_系统管理"_s, u"m_固定资产统计"_s, u"m_折旧费用分配表"_s}) {
+        m_main->entry(name)->setEnabled(false);
+    }
+}
+
+BackgroundSheet* MainFrame::backgroundSheet() const {
+    return mdipicture;
+}
+
+void MainFrame::setmicrohelp(const QString& text) {
+    helpLine_->setText(text);
+}
+
+void MainFrame::setpicture(const QString& as_picture, bool as_isfullscreen) {
+    mdipicturename = as_picture;
+    mdiisfullscreen = as_isfullscreen;
+    if (!mdipicture) return;
+    mdipicture->init(mdipicturename, mdiisfullscreen);
+    mdipicture->resize(size());
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdi_1->viewport() && event->type() == QEvent::Resize) {
+        clientResized(static_cast<QResizeEvent*>(event)->size());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainFrame::clientResized(QSize size) {
+    if (!mdipicture) {
+        mdipicture = new BackgroundSheet(mdi_1->viewport());
+        mdipicture->init(mdipicturename, mdiisfullscreen);
+        mdipicture->move(0, 0);
+        mdipicture->lower();
+        mdipicture->show();
+    }
+    mdipicture->resize(size);
+}
+
+void MainFrame::openSheet(const QString& window) {
+    const WindowEntry* entry = findWindow(window);
+    if (!entry) return;
+    sheets_.openSheet(
+        entry->name,
+        [this, entry] {
+            QWidget* sheet = entry->make(globals_);
+            sheet->setWindowTitle(entry->title);
+            return sheet;
+        },
+        unitsToPixels(entry->designSize));
+}
+
+void MainFrame::endProgram() {
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace pelx

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "sheet_registry.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QMdiArea;
+
+namespace pelx {
+
+class BackgroundSheet;
+class MainMenu;
+struct Globals;
+
+// w_main: the MDI frame. Its menu opens every working window as a sheet through
+// the window's one reference; the background sheet fills the client area behind
+// them. Closing the frame ends the program without a question.
+class MainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    MainFrame(Globals& globals, const QString& makerAddress, QWidget* parent = nullptr);
+
+    // Shows the frame maximized after its open handling has restricted the menu.
+    void open();
+    void setpicture(const QString& as_picture, bool as_isfullscreen);
+    void setmicrohelp(const QString& text);
+
+    MainMenu* menu() const { return m_main; }
+    QMdiArea* clientArea() const { return mdi_1; }
+    BackgroundSheet* backgroundSheet() const;
+    const SheetRegistry& sheets() const { return sheets_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void restrictMenu();
+    void clientResized(QSize size);
+    void openSheet(const QString& window);
+    void endProgram();
+
+    Globals& globals_;
+    QString makerAddress_;
+    MainMenu* m_main;
+    QMdiArea* mdi_1;
+    QLabel* helpLine_;
+    SheetRegistry sheets_;
+    QPointer<BackgroundSheet> mdipicture;
+    QString mdipicturename;
+    bool mdiisfullscreen = false;
+};
+
+}  // namespace pelx
