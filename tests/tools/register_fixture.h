@@ -1,0 +1,46 @@
+#pragma once
+
+#include "database_writer.h"
+#include "test_environment.h"
+#include "transaction.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace pelx::test {
+
+// A register written by the database tool's writer into the test's own directory,
+// and the program's transaction object connected to it through the ODBC driver,
+// with automatic commit off as the program runs.
+class RegisterFixture {
+public:
+    static QString adminPassword() { return QStringLiteral("Adm1n pass"); }
+    static QString operatorPassword() { return QStringLiteral("0perator pass"); }
+    static DatabaseOptions options(bool demo);
+
+    explicit RegisterFixture(bool demo = true);
+
+    // False when the register could not be written or reached; error() says why.
+    bool isReady() const { return error_.isEmpty(); }
+    QString error() const { return error_; }
+
+    QString file() const { return file_; }
+    TestEnvironment& environment() { return environment_; }
+    Transaction& sqlca() { return *sqlca_; }
+
+    // The rows of a query; on failure none, and the driver's text in sqlca().
+    QList<Row> rows(const QString& sql, const QList<ValueType>& columns,
+                    const QList<Param>& params = {});
+    // The first column of a query, as text.
+    QStringList texts(const QString& sql);
+
+private:
+    TestEnvironment environment_;
+    QString file_;
+    std::unique_ptr<Transaction> sqlca_;
+    QString error_;
+};
+
+}  // namespace pelx::test

@@ -1,0 +1,100 @@
+#include "sqlite_file.h"
+
+#include "value_type.h"
+
+#include <QDate>
+
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+namespace {
+
+QString quoted(const QString& identifier) {
+    QString escaped = identifier;
+    escaped.replace(u'"', u"\"\""_s);
+    return u'"' + escaped + u'"';
+}
+
+QString insertStatement(const QString& table, const QStringList& columns) {
+    QStringList names, marks;
+    for (const QString& c : columns) {
+        names << quoted(c);
+        marks << u"?"_s;
+    }
+    return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(quoted(table), names.join(u", "_s),
+                                                     marks.join(u", "_s));
+}
+
+int bindText(sqlite3_stmt* statement, int index, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()),
+                             SQLITE_TRANSIENT);
+}
+
+int bind(sqlite3_stmt* statement, int index, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return sqlite3_bind_null(statement, index);
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return bindText(statement, index, value.value<Decimal>().toString());
+    if (value.metaType() == QMetaType::fromType<QDate>())
+        return bindText(statement, index, value.toDate().toString(Qt::ISODate));
+    if (value.metaType() == QMetaType::fromType<int>())
+        return sqlite3_bind_int(statement, index, value.toInt());
+    return bindText(statement, index, value.toString());
+}
+
+}  // namespace
+
+SqliteFile::~SqliteFile() { close(); }
+
+bool SqliteFile::open(const QString& path) {
+    close();
+    const QByteArray file = path.toUtf8();
+    if (sqlite3_open_v2(file.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK)
+        return fail(path);
+    return true;
+}
+
+void SqliteFile::close() {
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool SqliteFile::execute(const QString& sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    lastError_ = QString::fromUtf8(message);
+    sqlite3_free(message);
+    return false;
+}
+
+bool SqliteFile::insert(const QString& table, const QStringList& columns,
+                        const QList<QVariantList>& rows) {
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = insertStatement(table, columns).toUtf8();
+    if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &statement, nullptr) !=
+        SQLITE_OK)
+        return fail(table);
+    bool ok = true;
+    for (const QVariantList& row : rows) {
+        for (int i = 0; ok && i < row.size(); ++i) ok = bind(statement, i + 1, row.at(i)) == SQLITE_OK;
+        ok = ok && sqlite3_step(statement) == SQLITE_DONE;
+        if (!ok) break;
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    if (!ok) fail(table);
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+bool SqliteFile::fail(const QString& context) {
+    lastError_ = u"%1: %2"_s.arg(context, db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
+                                               : u"out of memory"_s);
+    return false;
+}
+
+}  // namespace pelx
