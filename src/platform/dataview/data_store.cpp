@@ -48,7 +48,10 @@ DataStore::DataStore(const ViewDef& definition, ViewLookup views, QObject* paren
 DataStore::~DataStore() = default;
 
 int DataStore::setTransObject(Transaction* transaction) {
-    if (!transaction || !transaction->isConnected()) return -1;
+    if (!transaction || !transaction->isConnected()) {
+        lastError_ = u"没有连接数据库"_s;
+        return -1;
+    }
     transaction_ = transaction;
     for (const ColumnDef& column : definition_.columns)
         if (column.edit == EditStyle::DropDownView) createDropDownStore(column.dropDown.view);
