@@ -45,6 +45,7 @@ private slots:
     void selectIntoResultCodes();
     void executeCountsTouchedRows();
     void failuresCarryTheDriverText();
+    void writeAgainstALockFailsInsteadOfWaiting();
 
 private:
     void openFixture(Transaction& t, bool autoCommit);
@@ -350,6 +351,21 @@ void TstTransaction::failuresCarryTheDriverText() {
     QCOMPARE(sqlca_->select(u"SELECT d FROM t"_s, {}, {ValueType::Decimal}, rows), -1);
     QVERIFY2(sqlca_->sqlErrText().contains(u"abc"_s), qPrintable(sqlca_->sqlErrText()));
     QVERIFY(rows.isEmpty());
+}
+
+void TstTransaction::writeAgainstALockFailsInsteadOfWaiting() {
+    createTable(u"CREATE TABLE t (k long)"_s);
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1)"_s, {}), 0);  // holds the write lock
+    Transaction other;
+    openFixture(other, false);
+    // The connection string's Timeout (2,000 ms) bounds the wait for the lock.
+    QCOMPARE(other.execute(u"INSERT INTO t VALUES (2)"_s, {}), -1);
+    QCOMPARE(other.sqlErrText(), u"[SQLite]database is locked (5)"_s);
+    QCOMPARE(other.sqlDbCode(), 5);
+    QCOMPARE(sqlca_->commit(), 0);
+    QCOMPARE(other.execute(u"INSERT INTO t VALUES (2)"_s, {}), 0);
+    QCOMPARE(other.commit(), 0);
+    QCOMPARE(countRows(*sqlca_, u"t"_s), 2);
 }
 
 QTEST_GUILESS_MAIN(TstTransaction)

@@ -42,6 +42,8 @@ bool ColumnBuffer::bind(SQLHSTMT statement, int number, Error& error) {
     return check(rc, SQL_HANDLE_STMT, statement, error);
 }
 
+// A value that does not fit comes back cut, by the SQLite driver even in the middle
+// of a UTF-8 sequence, with its whole length in the indicator.
 bool ColumnBuffer::truncated(qsizetype row, qsizetype& needed) const {
     if (!isText()) return false;
     const SQLLEN indicator = indicators_[size_t(row)];

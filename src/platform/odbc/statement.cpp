@@ -18,25 +18,6 @@ bool isNull(const QVariant& value) {
     return false;
 }
 
-struct SqlTypes {
-    SQLSMALLINT cType;
-    SQLSMALLINT sqlType;
-};
-
-SqlTypes sqlTypesOf(ValueType type) {
-    switch (type) {
-        case ValueType::Char:
-            return {SQL_C_CHAR, SQL_VARCHAR};
-        case ValueType::Long:
-            return {SQL_C_SLONG, SQL_INTEGER};
-        case ValueType::Decimal:
-            return {SQL_C_CHAR, SQL_DECIMAL};
-        case ValueType::Date:
-            return {SQL_C_TYPE_DATE, SQL_TYPE_DATE};
-    }
-    return {SQL_C_CHAR, SQL_VARCHAR};
-}
-
 bool toLong(const QVariant& value, SQLINTEGER& out) {
     if (value.typeId() != QMetaType::Int && value.typeId() != QMetaType::LongLong) return false;
     const qint64 v = value.toLongLong();
@@ -44,6 +25,52 @@ bool toLong(const QVariant& value, SQLINTEGER& out) {
         return false;
     out = SQLINTEGER(v);
     return true;
+}
+
+bool fill(ParameterBuffer& buffer, ValueType type, const QVariant& value) {
+    switch (type) {
+        case ValueType::Char:
+            buffer.bytes = value.toString().toUtf8();
+            return value.typeId() == QMetaType::QString;
+        case ValueType::Long:
+            return toLong(value, buffer.integer);
+        case ValueType::Decimal:
+            buffer.bytes = value.value<Decimal>().toString().toLatin1();
+            return value.metaType() == QMetaType::fromType<Decimal>();
+        case ValueType::Date: {
+            const QDate date = value.toDate();
+            buffer.date = {SQLSMALLINT(date.year()), SQLUSMALLINT(date.month()),
+                           SQLUSMALLINT(date.day())};
+            return value.typeId() == QMetaType::QDate && date.isValid();
+        }
+    }
+    return false;
+}
+
+// How one value is handed to SQLBindParameter.
+struct Binding {
+    SQLSMALLINT cType;
+    SQLSMALLINT sqlType;
+    SQLULEN columnSize;
+    SQLSMALLINT digits;
+    SQLPOINTER data;
+    SQLLEN bufferLength;
+};
+
+Binding bindingOf(ValueType type, ParameterBuffer& buffer) {
+    const SQLULEN textSize = SQLULEN(qMax<qsizetype>(buffer.bytes.size(), 1));
+    const SQLLEN textLength = SQLLEN(buffer.bytes.size());
+    switch (type) {
+        case ValueType::Char:
+            return {SQL_C_CHAR, SQL_VARCHAR, textSize, 0, buffer.bytes.data(), textLength};
+        case ValueType::Long:
+            return {SQL_C_SLONG, SQL_INTEGER, 0, 0, &buffer.integer, 0};
+        case ValueType::Decimal:
+            return {SQL_C_CHAR, SQL_DECIMAL, textSize, 2, buffer.bytes.data(), textLength};
+        case ValueType::Date:
+            return {SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &buffer.date, 0};
+    }
+    return {SQL_C_CHAR, SQL_VARCHAR, textSize, 0, buffer.bytes.data(), textLength};
 }
 
 }  // namespace
@@ -60,76 +87,27 @@ std::unique_ptr<Statement> Statement::prepare(Connection& connection, const QStr
     return std::unique_ptr<Statement>(new Statement(std::move(handle)));
 }
 
-bool Statement::fill(ParameterBuffer& buffer, ValueType type, const QVariant& value,
-                     Error& error) const {
+bool Statement::bindParameter(int number, ValueType type, const QVariant& value, Error& error) {
+    ParameterBuffer& buffer = parameters_.emplace_back();
     if (isNull(value)) {
         buffer.indicator = SQL_NULL_DATA;
-        return true;
-    }
-    bool ok = true;
-    switch (type) {
-        case ValueType::Char:
-            ok = value.typeId() == QMetaType::QString;
-            buffer.bytes = value.toString().toUtf8();
-            break;
-        case ValueType::Long:
-            ok = toLong(value, buffer.integer);
-            break;
-        case ValueType::Decimal:
-            ok = value.metaType() == QMetaType::fromType<Decimal>();
-            buffer.bytes = value.value<Decimal>().toString().toLatin1();
-            break;
-        case ValueType::Date: {
-            ok = value.typeId() == QMetaType::QDate && value.toDate().isValid();
-            const QDate date = value.toDate();
-            buffer.date = {SQLSMALLINT(date.year()), SQLUSMALLINT(date.month()),
-                           SQLUSMALLINT(date.day())};
-            break;
-        }
-    }
-    if (!ok) {
-        error = Error::ofText(u"a value of type %1 does not fit its parameter"_s.arg(
+    } else if (fill(buffer, type, value)) {
+        buffer.indicator =
+            type == ValueType::Char || type == ValueType::Decimal ? SQLLEN(buffer.bytes.size()) : 0;
+    } else {
+        error = Error::ofText(u"parameter %1: a value of type %2 does not fit"_s.arg(number).arg(
             QString::fromLatin1(value.typeName())));
         return false;
     }
-    buffer.indicator =
-        type == ValueType::Char || type == ValueType::Decimal ? SQLLEN(buffer.bytes.size()) : 0;
-    return true;
+    const Binding b = bindingOf(type, buffer);
+    return check(
+        SQLBindParameter(handle_.get(), SQLUSMALLINT(number), SQL_PARAM_INPUT, b.cType, b.sqlType,
+                         b.columnSize, b.digits, b.data, b.bufferLength, &buffer.indicator),
+        error);
 }
 
-bool Statement::bindParameter(int number, ValueType type, const QVariant& value, Error& error) {
-    ParameterBuffer& buffer = parameters_.emplace_back();
-    if (!fill(buffer, type, value, error)) {
-        error.diagnostics.first().text += u" (parameter %1)"_s.arg(number);
-        return false;
-    }
-    const SqlTypes types = sqlTypesOf(type);
-    SQLULEN columnSize = 0;
-    SQLSMALLINT digits = 0;
-    SQLPOINTER data = nullptr;
-    SQLLEN bufferLength = 0;
-    switch (type) {
-        case ValueType::Char:
-        case ValueType::Decimal:
-            columnSize = SQLULEN(qMax<qsizetype>(buffer.bytes.size(), 1));
-            digits = type == ValueType::Decimal ? 2 : 0;
-            data = buffer.bytes.data();
-            bufferLength = SQLLEN(buffer.bytes.size());
-            break;
-        case ValueType::Long:
-            data = &buffer.integer;
-            break;
-        case ValueType::Date:
-            columnSize = 10;
-            data = &buffer.date;
-            break;
-    }
-    const SQLRETURN rc =
-        SQLBindParameter(handle_.get(), SQLUSMALLINT(number), SQL_PARAM_INPUT, types.cType,
-                         types.sqlType, columnSize, digits, data, bufferLength, &buffer.indicator);
-    return check(rc, error);
-}
-
+// A searched UPDATE or DELETE that touches no row answers SQL_NO_DATA, which the
+// checked path lets through: it is no failure, and the row count then says 0.
 bool Statement::execute(Error& error) {
     return check(SQLExecute(handle_.get()), error);
 }
@@ -149,11 +127,10 @@ bool Statement::columnCount(int& count, Error& error) const {
 }
 
 bool Statement::columnSize(int number, qint64& size, Error& error) const {
-    SQLCHAR name[256] = {};
-    SQLSMALLINT nameLength = 0, dataType = 0, digits = 0, nullable = 0;
+    SQLSMALLINT dataType = 0, digits = 0, nullable = 0;
     SQLULEN columnSize = 0;
-    const SQLRETURN rc = SQLDescribeCol(handle_.get(), SQLUSMALLINT(number), name, sizeof name,
-                                        &nameLength, &dataType, &columnSize, &digits, &nullable);
+    const SQLRETURN rc = SQLDescribeCol(handle_.get(), SQLUSMALLINT(number), nullptr, 0, nullptr,
+                                        &dataType, &columnSize, &digits, &nullable);
     if (!check(rc, error)) return false;
     size = qint64(columnSize);
     return true;

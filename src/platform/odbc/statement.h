@@ -12,6 +12,14 @@
 
 namespace pelx::odbc {
 
+// What a bound parameter points at; it lives as long as its statement.
+struct ParameterBuffer {
+    QByteArray bytes;
+    SQLINTEGER integer = 0;
+    SQL_DATE_STRUCT date = {};
+    SQLLEN indicator = 0;
+};
+
 // A prepared statement with its bound parameters. The SQL text and every char
 // value go to the driver as UTF-8 bytes through the narrow calls: the SQLite
 // driver has no wide ones.
@@ -44,16 +52,7 @@ public:
     bool check(SQLRETURN rc, Error& error) const { return handle_.check(rc, error); }
 
 private:
-    // What a bound parameter points at; it lives as long as the statement.
-    struct ParameterBuffer {
-        QByteArray bytes;
-        SQLINTEGER integer = 0;
-        SQL_DATE_STRUCT date = {};
-        SQLLEN indicator = 0;
-    };
-
     explicit Statement(Handle handle) : handle_(std::move(handle)) {}
-    bool fill(ParameterBuffer& buffer, ValueType type, const QVariant& value, Error& error) const;
 
     Handle handle_;
     std::deque<ParameterBuffer> parameters_;
