@@ -56,6 +56,8 @@ ViewDef employeeList() {
 
 }  // namespace
 
-QList<ViewDef> accountViews() { return {userList(), employeeList()}; }
+QList<ViewDef> accountViews() {
+    return {userList(), employeeList()};
+}
 
 }  // namespace pelx

@@ -145,6 +145,8 @@ ViewDef borrowGrid() {
 
 }  // namespace
 
-QList<ViewDef> assetRecordViews() { return {assetCard(), movementGrid(), borrowGrid()}; }
+QList<ViewDef> assetRecordViews() {
+    return {assetCard(), movementGrid(), borrowGrid()};
+}
 
 }  // namespace pelx

@@ -24,8 +24,8 @@ ColumnDef placed(ColumnDef column, const QString& label, int labelY, int fieldY)
 
 // The account list shows 用户名 and holds the account code 编号.
 ColumnDef accountColumn() {
-    return placed(listColumn(u"name"_s, 0, 10, u"d_user"_s, u"编号"_s, u"用户名"_s),
-                  u"登陆用户"_s, 8, 4);
+    return placed(listColumn(u"name"_s, 0, 10, u"d_user"_s, u"编号"_s, u"用户名"_s), u"登陆用户"_s,
+                  8, 4);
 }
 
 // The typed text itself: the login compares it, nothing is saved.

@@ -5,7 +5,9 @@
 using namespace Qt::StringLiterals;
 
 // The resources of a static library are registered only when asked for by name.
-static void registerSchemaResource() { Q_INIT_RESOURCE(schema); }
+static void registerSchemaResource() {
+    Q_INIT_RESOURCE(schema);
+}
 
 namespace pelx {
 

@@ -4,6 +4,16 @@ using namespace Qt::StringLiterals;
 
 namespace pelx::test {
 
+std::unique_ptr<Transaction> connectRegister(const QString& file, QString* error) {
+    auto sqlca = std::make_unique<Transaction>();
+    sqlca->dbms = u"ODBC"_s;
+    sqlca->autoCommit = false;
+    sqlca->dbParm = u"ConnectString='%1'"_s.arg(TestEnvironment::connectString(file));
+    if (sqlca->connect() == 0) return sqlca;
+    *error = sqlca->sqlErrText();
+    return nullptr;
+}
+
 DatabaseOptions RegisterFixture::options(bool demo) {
     DatabaseOptions o;
     o.adminPassword = adminPassword();
@@ -12,13 +22,9 @@ DatabaseOptions RegisterFixture::options(bool demo) {
     return o;
 }
 
-RegisterFixture::RegisterFixture(bool demo)
-    : file_(environment_.filePath(u"pelx.db"_s)), sqlca_(std::make_unique<Transaction>()) {
-    if (!writeDatabase(file_, options(demo), &error_)) return;
-    sqlca_->dbms = u"ODBC"_s;
-    sqlca_->autoCommit = false;
-    sqlca_->dbParm = u"ConnectString='%1'"_s.arg(TestEnvironment::connectString(file_));
-    if (sqlca_->connect() != 0) error_ = sqlca_->sqlErrText();
+RegisterFixture::RegisterFixture(bool demo) : file_(environment_.filePath(u"pelx.db"_s)) {
+    if (writeDatabase(file_, options(demo), &error_)) sqlca_ = connectRegister(file_, &error_);
+    if (!sqlca_) sqlca_ = std::make_unique<Transaction>();
 }
 
 QList<Row> RegisterFixture::rows(const QString& sql, const QList<ValueType>& columns,

@@ -11,6 +11,11 @@
 
 namespace pelx::test {
 
+// The program's transaction object connected to a register file through the ODBC
+// driver, with automatic commit off as the program runs; nullptr (and the
+// driver's text in `error`) when it cannot connect.
+std::unique_ptr<Transaction> connectRegister(const QString& file, QString* error);
+
 // A register written by the database tool's writer into the test's own directory,
 // and the program's transaction object connected to it through the ODBC driver,
 // with automatic commit off as the program runs.

@@ -19,19 +19,23 @@ using pelx::test::RegisterFixture;
 namespace {
 
 const QStringList kTables = {
-    u"类别编号"_s, u"类别名称"_s, u"部门名称"_s, u"增加方式"_s, u"使用状态"_s,
+    u"类别编号"_s, u"类别名称"_s, u"部门名称"_s,   u"增加方式"_s, u"使用状态"_s,
     u"折旧方法"_s, u"减少原因"_s, u"折旧费类别"_s, u"用户管理"_s, u"员工信息"_s,
     u"固定资产"_s, u"资产流向"_s, u"借还记录"_s,
 };
 
-QSet<QString> setOf(const QStringList& values) { return {values.begin(), values.end()}; }
+QSet<QString> setOf(const QStringList& values) {
+    return {values.begin(), values.end()};
+}
 
 QByteArray contents(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QVariant decimal(const QString& text) { return QVariant::fromValue(*Decimal::fromString(text)); }
+QVariant decimal(const QString& text) {
+    return QVariant::fromValue(*Decimal::fromString(text));
+}
 
 }  // namespace
 
@@ -62,8 +66,8 @@ private slots:
 void TstDatabaseWriter::writesTheThirteenTables() {
     RegisterFixture f(false);
     QVERIFY2(f.isReady(), qPrintable(f.error()));
-    const QStringList tables =
-        f.texts(u"SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"_s);
+    const QStringList tables = f.texts(
+        u"SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"_s);
     QCOMPARE(setOf(tables), setOf(kTables));
     QCOMPARE(tables.size(), 13);
 }
@@ -93,9 +97,10 @@ void TstDatabaseWriter::storesTheAdministratorPasswordAsItsHash() {
     RegisterFixture f(false);
     QVERIFY2(f.isReady(), qPrintable(f.error()));
     Row row;
-    QCOMPARE(f.sqlca().selectInto(u"SELECT \"用户名\", \"密码\", \"权限\" FROM \"用户管理\" WHERE \"编号\" = ?"_s,
-                                  {{ValueType::Char, u"admin"_s}},
-                                  {ValueType::Char, ValueType::Char, ValueType::Char}, row),
+    QCOMPARE(f.sqlca().selectInto(
+                 u"SELECT \"用户名\", \"密码\", \"权限\" FROM \"用户管理\" WHERE \"编号\" = ?"_s,
+                 {{ValueType::Char, u"admin"_s}},
+                 {ValueType::Char, ValueType::Char, ValueType::Char}, row),
              0);
     const QString stored = row.at(1).toString();
     QCOMPARE(row.at(0).toString(), u"管理员"_s);
@@ -179,10 +184,10 @@ void TstDatabaseWriter::demoAccountsAndRecords() {
     QVERIFY2(f.isReady(), qPrintable(f.error()));
     const pelx::Account op = pelx::demoOperatorAccount();
     Row row;
-    QCOMPARE(f.sqlca().selectInto(u"SELECT \"密码\", \"权限\" FROM \"用户管理\" WHERE \"编号\" = ?"_s,
-                                  {{ValueType::Char, op.code}}, {ValueType::Char, ValueType::Char},
-                                  row),
-             0);
+    QCOMPARE(
+        f.sqlca().selectInto(u"SELECT \"密码\", \"权限\" FROM \"用户管理\" WHERE \"编号\" = ?"_s,
+                             {{ValueType::Char, op.code}}, {ValueType::Char, ValueType::Char}, row),
+        0);
     QVERIFY(pelx::verifyPassword(row.at(0).toString(), RegisterFixture::operatorPassword()));
     QCOMPARE(row.at(1).toString(), u"操作员"_s);
 
@@ -254,7 +259,8 @@ void TstDatabaseWriter::demoAssetsHaveConsistentDepreciationColumns() {
         const double done = a.at(4).value<Decimal>().toDouble();
         QCOMPARE(done + a.at(5).value<Decimal>().toDouble(), life * 12.0);
         const double monthly = (1 - a.at(8).value<Decimal>().toDouble()) / life / 12 * cost;
-        QCOMPARE(a.at(6).value<Decimal>().toString(), Decimal::fromDouble(monthly * done).toString());
+        QCOMPARE(a.at(6).value<Decimal>().toString(),
+                 Decimal::fromDouble(monthly * done).toString());
     }
 }
 
@@ -283,15 +289,15 @@ void TstDatabaseWriter::depreciationRateDefaultsToFivePercent() {
     QCOMPARE(f.sqlca().execute(u"INSERT INTO \"固定资产\" (\"固定资产编号\") VALUES (?)"_s,
                                {{ValueType::Char, u"T1"_s}}),
              0);
-    const QList<Row> rows =
-        f.rows(u"SELECT \"折旧率\" FROM \"固定资产\""_s, {ValueType::Decimal});
+    const QList<Row> rows = f.rows(u"SELECT \"折旧率\" FROM \"固定资产\""_s, {ValueType::Decimal});
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().at(0).value<Decimal>().toString(), u"0.05"_s);
 }
 
 void TstDatabaseWriter::decimalsKeepTwoPlaces_data() {
     QTest::addColumn<QString>("value");
-    for (const char* v : {"12.30", "0.05", "0.10", "2400000.01", "-3.10", "12.00", "99999999999.99"})
+    for (const char* v :
+         {"12.30", "0.05", "0.10", "2400000.01", "-3.10", "12.00", "99999999999.99"})
         QTest::newRow(v) << QString::fromLatin1(v);
 }
 
@@ -299,11 +305,13 @@ void TstDatabaseWriter::decimalsKeepTwoPlaces() {
     QFETCH(QString, value);
     RegisterFixture f(false);
     QVERIFY2(f.isReady(), qPrintable(f.error()));
-    QCOMPARE(f.sqlca().execute(
-                 u"INSERT INTO \"固定资产\" (\"固定资产编号\", \"原值\", \"尚可计提掉额\") VALUES (?, ?, ?)"_s,
-                 {{ValueType::Char, u"T1"_s}, {ValueType::Decimal, decimal(value)},
-                  {ValueType::Decimal, decimal(value)}}),
-             0);
+    QCOMPARE(
+        f.sqlca().execute(
+            u"INSERT INTO \"固定资产\" (\"固定资产编号\", \"原值\", \"尚可计提掉额\") VALUES (?, ?, ?)"_s,
+            {{ValueType::Char, u"T1"_s},
+             {ValueType::Decimal, decimal(value)},
+             {ValueType::Decimal, decimal(value)}}),
+        0);
     QCOMPARE(f.sqlca().commit(), 0);
     const QList<Row> rows = f.rows(u"SELECT \"原值\", \"尚可计提掉额\" FROM \"固定资产\""_s,
                                    {ValueType::Decimal, ValueType::Decimal});

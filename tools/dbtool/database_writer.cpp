@@ -20,8 +20,7 @@ namespace {
 
 QString optionsProblem(const QString& file, const DatabaseOptions& options) {
     if (options.adminPassword.isEmpty()) return u"no administrator password given"_s;
-    if (options.demo && options.operatorPassword.isEmpty())
-        return u"no operator password given"_s;
+    if (options.demo && options.operatorPassword.isEmpty()) return u"no operator password given"_s;
     if (QFileInfo::exists(file) && !options.force)
         return u"%1 already exists; --force replaces it"_s.arg(file);
     return {};
@@ -36,8 +35,7 @@ bool writeCodes(SqliteFile& db) {
     return true;
 }
 
-bool writeAccount(SqliteFile& db, const Account& account, const QString& password,
-                  QString* error) {
+bool writeAccount(SqliteFile& db, const Account& account, const QString& password, QString* error) {
     const QString hash = hashPassword(password);
     if (hash.isEmpty()) {
         *error = u"the password of %1 could not be hashed"_s.arg(account.code);
@@ -57,8 +55,7 @@ bool writeContents(SqliteFile& db, const DatabaseOptions& options, QString* erro
     }
     if (!writeAccount(db, administratorAccount(), options.adminPassword, error)) return false;
     if (options.demo) {
-        if (!writeAccount(db, demoOperatorAccount(), options.operatorPassword, error))
-            return false;
+        if (!writeAccount(db, demoOperatorAccount(), options.operatorPassword, error)) return false;
         if (!writeDemoRegister(db, QDate::currentDate())) {
             *error = db.lastError();
             return false;

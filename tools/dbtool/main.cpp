@@ -30,7 +30,8 @@ QTextStream& err() {
 }
 
 int usageError(const QString& message) {
-    err() << "pelx-dbtool: " << message << "\n" << "Try 'pelx-dbtool --help'.\n";
+    err() << "pelx-dbtool: " << message << "\n"
+          << "Try 'pelx-dbtool --help'.\n";
     return 2;
 }
 
@@ -63,8 +64,8 @@ int main(int argc, char* argv[]) {
     parser.addPositionalArgument(u"file"_s, u"The database file to write, e.g. pelx.db."_s);
     const QCommandLineOption demo(u"demo"_s, u"Add a demo register and an operator account."_s);
     const QCommandLineOption force(u"force"_s, u"Replace an existing file."_s);
-    const QCommandLineOption adminPassword(u"admin-password"_s,
-                                           u"The administrator's password."_s, u"text"_s);
+    const QCommandLineOption adminPassword(u"admin-password"_s, u"The administrator's password."_s,
+                                           u"text"_s);
     const QCommandLineOption operatorPassword(
         u"operator-password"_s, u"The demo operator's password (with --demo)."_s, u"text"_s);
     parser.addOptions({demo, force, adminPassword, operatorPassword});

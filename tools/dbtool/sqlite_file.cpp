@@ -24,7 +24,7 @@ QString insertStatement(const QString& table, const QStringList& columns) {
         marks << u"?"_s;
     }
     return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(quoted(table), names.join(u", "_s),
-                                                     marks.join(u", "_s));
+                                                    marks.join(u", "_s));
 }
 
 int bindText(sqlite3_stmt* statement, int index, const QString& text) {
@@ -46,7 +46,9 @@ int bind(sqlite3_stmt* statement, int index, const QVariant& value) {
 
 }  // namespace
 
-SqliteFile::~SqliteFile() { close(); }
+SqliteFile::~SqliteFile() {
+    close();
+}
 
 bool SqliteFile::open(const QString& path) {
     close();
@@ -75,12 +77,12 @@ bool SqliteFile::insert(const QString& table, const QStringList& columns,
                         const QList<QVariantList>& rows) {
     sqlite3_stmt* statement = nullptr;
     const QByteArray sql = insertStatement(table, columns).toUtf8();
-    if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &statement, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
         return fail(table);
     bool ok = true;
     for (const QVariantList& row : rows) {
-        for (int i = 0; ok && i < row.size(); ++i) ok = bind(statement, i + 1, row.at(i)) == SQLITE_OK;
+        for (int i = 0; ok && i < row.size(); ++i)
+            ok = bind(statement, i + 1, row.at(i)) == SQLITE_OK;
         ok = ok && sqlite3_step(statement) == SQLITE_DONE;
         if (!ok) break;
         sqlite3_reset(statement);
@@ -92,8 +94,8 @@ bool SqliteFile::insert(const QString& table, const QStringList& columns,
 }
 
 bool SqliteFile::fail(const QString& context) {
-    lastError_ = u"%1: %2"_s.arg(context, db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
-                                               : u"out of memory"_s);
+    lastError_ =
+        u"%1: %2"_s.arg(context, db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : u"out of memory"_s);
     return false;
 }
 

@@ -1,0 +1,136 @@
+#include "register_fixture.h"
+#include "schema_script.h"
+#include "view_catalog.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using pelx::ColumnDef;
+using pelx::Row;
+using pelx::ValueType;
+using pelx::ViewDef;
+using pelx::test::RegisterFixture;
+
+namespace {
+
+// Table name -> its columns in order, as each CREATE TABLE of a script declares them.
+QMap<QString, QStringList> declaredColumns(const QString& script) {
+    static const QRegularExpression table(u"CREATE TABLE \"([^\"]+)\" \\(([^;]*)\\);"_s);
+    static const QRegularExpression column(u"^\\s*\"([^\"]+)\""_s,
+                                           QRegularExpression::MultilineOption);
+    QMap<QString, QStringList> tables;
+    for (const QRegularExpressionMatch& t : table.globalMatch(script))
+        for (const QRegularExpressionMatch& c : column.globalMatch(t.captured(2)))
+            tables[t.captured(1)] << c.captured(1);
+    return tables;
+}
+
+// The declared SQLite types that hold each view type.
+bool holds(const QString& declared, const ColumnDef& column) {
+    switch (column.type) {
+        case ValueType::Char:
+            return declared == u"char(50)"_s ||
+                   (column.storedAsHash && declared == u"varchar(255)"_s);
+        case ValueType::Long:
+            return declared == u"INTEGER"_s;
+        case ValueType::Decimal:
+            return declared == u"decimal(18,2)"_s;
+        case ValueType::Date:
+            return declared == u"date"_s;
+    }
+    return false;
+}
+
+QList<ValueType> typesOf(const ViewDef& view) {
+    QList<ValueType> types;
+    for (const ColumnDef& c : view.columns) types << c.type;
+    return types;
+}
+
+QStringList namesOf(const ViewDef& view) {
+    QStringList names;
+    for (const ColumnDef& c : view.columns) names << c.name;
+    return names;
+}
+
+}  // namespace
+
+class TstViewsAgainstSchema : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { register_.reset(); }
+
+    void everyRetrievalRuns_data() { retrievingViews(); }
+    void everyRetrievalRuns();
+    void columnTypesMatchTheSchema_data() { retrievingViews(); }
+    void columnTypesMatchTheSchema();
+    void bothScriptsDeclareTheSameTables();
+    void unknownProductHasNoScript();
+
+private:
+    static void retrievingViews();
+
+    std::unique_ptr<RegisterFixture> register_;
+};
+
+void TstViewsAgainstSchema::initTestCase() {
+    register_ = std::make_unique<RegisterFixture>();
+    QVERIFY2(register_->isReady(), qPrintable(register_->error()));
+}
+
+void TstViewsAgainstSchema::retrievingViews() {
+    QTest::addColumn<QString>("name");
+    for (const ViewDef& view : pelx::allViews())
+        if (view.retrieves) QTest::newRow(qPrintable(view.name)) << view.name;
+}
+
+// Through the program's own transaction object, so that a misspelt table or column
+// fails here and not in a window.
+void TstViewsAgainstSchema::everyRetrievalRuns() {
+    QFETCH(QString, name);
+    const ViewDef& view = *pelx::findView(name);
+    pelx::Transaction& sqlca = register_->sqlca();
+    QList<Row> rows;
+    const QString sql = sqlca.dialect().select(view.table, namesOf(view));
+    QVERIFY2(sqlca.select(sql, {}, typesOf(view), rows) == 0, qPrintable(sqlca.sqlErrText()));
+    QVERIFY2(!rows.isEmpty(), qPrintable(sql));
+    for (const Row& row : rows) QCOMPARE(row.size(), view.columns.size());
+}
+
+// SQLite reads a quoted name that is no column as a string literal, so a misspelt
+// column passes the retrieval; here it has no declared type.
+void TstViewsAgainstSchema::columnTypesMatchTheSchema() {
+    QFETCH(QString, name);
+    const ViewDef& view = *pelx::findView(name);
+    QMap<QString, QString> declared;
+    for (const Row& r :
+         register_->rows(u"SELECT name, type FROM pragma_table_info(?)"_s,
+                         {ValueType::Char, ValueType::Char}, {{ValueType::Char, view.table}}))
+        declared.insert(r.at(0).toString(), r.at(1).toString());
+    QVERIFY2(!declared.isEmpty(), qPrintable(register_->sqlca().sqlErrText()));
+    for (const ColumnDef& column : view.columns)
+        QVERIFY2(holds(declared.value(column.name), column),
+                 qPrintable(column.name + u": "_s + declared.value(column.name)));
+}
+
+void TstViewsAgainstSchema::bothScriptsDeclareTheSameTables() {
+    const QMap<QString, QStringList> sqlite = declaredColumns(pelx::schemaScript(u"SQLite"_s));
+    const QMap<QString, QStringList> postgres =
+        declaredColumns(pelx::schemaScript(u"PostgreSQL"_s));
+    QCOMPARE(sqlite.size(), 13);
+    QCOMPARE(postgres, sqlite);
+    QCOMPARE(sqlite.value(u"固定资产"_s).size(), 20);
+    QCOMPARE(sqlite.value(u"使用状态"_s), QStringList{u"使用状况"_s});
+}
+
+void TstViewsAgainstSchema::unknownProductHasNoScript() {
+    QVERIFY(pelx::schemaScript(u"Oracle"_s).isEmpty());
+    QVERIFY(pelx::schemaScript(u"sqlite"_s).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TstViewsAgainstSchema)
+#include "tst_views_against_schema.moc"

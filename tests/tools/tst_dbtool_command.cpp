@@ -1,0 +1,131 @@
+#include "password_hash.h"
+#include "register_fixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using pelx::Row;
+using pelx::ValueType;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runTool(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral(PELX_DBTOOL), arguments);
+    Run run;
+    if (!tool.waitForFinished(60000)) return run;
+    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    run.out = QString::fromUtf8(tool.readAllStandardOutput());
+    run.err = QString::fromUtf8(tool.readAllStandardError());
+    return run;
+}
+
+// The password printed on the line of the account with that code.
+QString printedPassword(const QString& out, const QString& code) {
+    const QRegularExpression line(u"^\\w+: %1 \\(.*\\), password (\\S+)$"_s.arg(code),
+                                  QRegularExpression::MultilineOption);
+    return line.match(out).captured(1);
+}
+
+QByteArray contents(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString storedHash(const QString& file, const QString& code) {
+    QString error;
+    std::unique_ptr<pelx::Transaction> sqlca = pelx::test::connectRegister(file, &error);
+    Row row;
+    if (!sqlca || sqlca->selectInto(u"SELECT \"密码\" FROM \"用户管理\" WHERE \"编号\" = ?"_s,
+                                    {{ValueType::Char, code}}, {ValueType::Char}, row) != 0)
+        return {};
+    return row.at(0).toString();
+}
+
+}  // namespace
+
+class TstDbtoolCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { env_ = std::make_unique<pelx::test::TestEnvironment>(); }
+    void cleanup() { env_.reset(); }
+
+    void generatedPasswordsArePrintedAndStoredAsHashes();
+    void givenPasswordIsStoredButNotPrinted();
+    void refusals_data();
+    void refusals();
+
+private:
+    std::unique_ptr<pelx::test::TestEnvironment> env_;
+};
+
+void TstDbtoolCommand::generatedPasswordsArePrintedAndStoredAsHashes() {
+    const QString file = env_->filePath(u"pelx.db"_s);
+    const Run first = runTool({u"--demo"_s, file});
+    QCOMPARE(first.exitCode, 0);
+    const QString admin = printedPassword(first.out, u"admin"_s);
+    const QString op = printedPassword(first.out, u"czy"_s);
+    QVERIFY2(admin.size() >= 12 && op.size() >= 12, qPrintable(first.out));
+    QVERIFY(admin != op);
+    QCOMPARE(first.out.count(admin), 1);
+    QVERIFY(pelx::verifyPassword(storedHash(file, u"admin"_s), admin));
+    QVERIFY(pelx::verifyPassword(storedHash(file, u"czy"_s), op));
+
+    const Run second = runTool({u"--demo"_s, u"--force"_s, file});
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY(printedPassword(second.out, u"admin"_s) != admin);
+    QVERIFY(!pelx::verifyPassword(storedHash(file, u"admin"_s), admin));
+}
+
+void TstDbtoolCommand::givenPasswordIsStoredButNotPrinted() {
+    const QString file = env_->filePath(u"pelx.db"_s);
+    const QString password = u"Correct horse 9"_s;
+    const Run run = runTool({u"--admin-password"_s, password, file});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(!run.out.contains(password) && !run.err.contains(password), qPrintable(run.out));
+    QVERIFY(run.out.contains(u"admin"_s));
+    QVERIFY(pelx::verifyPassword(storedHash(file, u"admin"_s), password));
+    QCOMPARE(storedHash(file, u"czy"_s), QString());
+}
+
+void TstDbtoolCommand::refusals_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("existing file") << QStringList{} << true << 1 << u"already exists"_s;
+    QTest::newRow("operator password without demo")
+        << QStringList{u"--operator-password"_s, u"x"_s} << false << 2 << u"needs --demo"_s;
+    QTest::newRow("unknown option") << QStringList{u"--demos"_s} << false << 2 << u"demos"_s;
+}
+
+void TstDbtoolCommand::refusals() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, existing);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString file = env_->filePath(u"pelx.db"_s);
+    QByteArray before;
+    if (existing) {
+        QCOMPARE(runTool({file}).exitCode, 0);
+        before = contents(file);
+    }
+    const Run run = runTool(arguments << file);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(QFile::exists(file), existing);
+    if (existing) QCOMPARE(contents(file), before);
+}
+
+QTEST_GUILESS_MAIN(TstDbtoolCommand)
+#include "tst_dbtool_command.moc"
