@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace pelx {
+
+struct Globals;
+
+// The login statement for one account: reads its stored password and its rights,
+// the rights into ls_qx, and tells whether `typed` is its password. A null stored
+// or typed password never matches. A password still stored in the clear is
+// compared exactly and, when it matches, replaced by its hash and committed.
+bool checkLogin(Globals& globals, const QString& code, const QString& typed);
+
+}  // namespace pelx

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace pelx {
+
+// The program's own settings, in a per-user file readable by its owner only
+// (it holds the database password). Missing values are written with their
+// defaults, so an administrator finds every setting in the file to change.
+struct Settings {
+    QString databasePassword;     // of the database user "dba"
+    QString makerAddress;         // shown in the frame's title and help line
+    QString driverName;           // the ODBC driver's installed name
+    QString driverLibrary;        // the driver library's file name, beside the program
+    int timeoutMilliseconds = 0;  // how long a statement waits for another program's lock
+};
+
+// $XDG_CONFIG_HOME/pelx/pelx.conf (~/.config/pelx/pelx.conf).
+QString settingsFilePath();
+
+// Reads the settings, writing the defaults of missing ones back to the file.
+Settings loadSettings();
+
+}  // namespace pelx
