@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -33,6 +33,7 @@ DropDownPopup::DropDownPopup(QWidget* field)
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setTabKeyNavigation(false);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -83,7 +84,8 @@ QSize DropDownPopup::listSize(const DropDownSource& source) const {
         for (int c = 0; c < list_->model()->columnCount(); ++c)
             if (!list_->isColumnHidden(c)) width += list_->columnWidth(c);
     }
-    if (source.count() > kVisibleChoices) width += list_->verticalScrollBar()->sizeHint().width();
+    if (source.count() > kVisibleChoices)
+        width += list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
     return QSize(qMax(width + 2, field_->width()), height + 2);
 }
 

@@ -47,6 +47,9 @@ void FreeformWidget::build() {
     card_->resize(extent.width() + kCardMargin, extent.height());
     setWidget(card_);
     setFrameShape(QFrame::NoFrame);
+    // A card is drawn whole, as its window sizes it; the card follows the focus.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     viewport()->setPalette(colours);
