@@ -128,7 +128,7 @@ void FreeformWidget::focusCurrent() {
     FieldEditor* current = field(host_.currentColumn());
     if (!current) return;
     if (current->hasFocus())
-        fieldFocused(host_.currentColumn());
+        fieldFocused(host_.currentColumn(), Qt::OtherFocusReason);
     else
         current->setFocus(Qt::OtherFocusReason);
 }
@@ -164,12 +164,17 @@ void FreeformWidget::bindField(int column) {
     shown->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-// A field took the focus: the field being edited gives up its text first.
-void FreeformWidget::fieldFocused(int column) {
+// A field took the focus: the field being edited gives up its text first. When
+// the focus only comes back with the window (after a message box, a closed list),
+// the field being edited keeps it.
+void FreeformWidget::fieldFocused(int column, Qt::FocusReason reason) {
     if (column == active_) return;
-    if (active_ && !finishEdit()) {
-        if (FieldEditor* editing = field(active_)) editing->setFocus();
-        return;
+    if (active_) {
+        const bool moved = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (!moved || !finishEdit()) {
+            if (FieldEditor* editing = field(active_)) editing->setFocus();
+            return;
+        }
     }
     const int row = host_.currentRow();
     if (column != host_.currentColumn()) host_.moveCurrent(row, column);
@@ -250,7 +255,9 @@ bool FreeformWidget::eventFilter(QObject* watched, QEvent* event) {
     const int column = columnOf(watched);
     if (!column) return QScrollArea::eventFilter(watched, event);
     switch (event->type()) {
-        case QEvent::FocusIn: fieldFocused(column); return false;
+        case QEvent::FocusIn:
+            fieldFocused(column, static_cast<QFocusEvent*>(event)->reason());
+            return false;
         case QEvent::KeyPress: return fieldKey(column, static_cast<QKeyEvent*>(event));
         case QEvent::MouseButtonPress: host_.clickedAt(host_.currentRow(), column); return false;
         default: return false;

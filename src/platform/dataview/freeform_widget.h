@@ -42,7 +42,7 @@ private:
     int columnOf(QObject* watched) const;
     bool focusInside() const;
     void bindField(int column);
-    void fieldFocused(int column);
+    void fieldFocused(int column, Qt::FocusReason reason);
     bool fieldKey(int column, QKeyEvent* event);
     bool finishEdit();
     void tab(bool forward);

@@ -1,6 +1,11 @@
 #include "control_test_fixture.h"
 
+#include "qt_message_boxes.h"
+
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -137,6 +142,29 @@ ControlFixture::ControlFixture() {
             u"('A3', '柜子', NULL, NULL, 'D9', NULL, NULL, 3)"_s);
 }
 
+void ModalMessageBoxes::message(const QString& title, const QString& text) {
+    ++count_;
+    closeWhenShown();
+    QtMessageBoxes().message(title, text);
+}
+
+int ModalMessageBoxes::ask(const QString& title, const QString& text, Icon icon) {
+    ++count_;
+    closeWhenShown();
+    return QtMessageBoxes().ask(title, text, icon);
+}
+
+void ModalMessageBoxes::closeWhenShown() {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        box->done(QMessageBox::Ok);
+        timer->deleteLater();
+    });
+    timer->start(10);
+}
+
 bool ControlFixture::run(const QString& sql) {
     if (sqlca_.execute(sql, {}) != 0 || sqlca_.commit() != 0) {
         qWarning("%s: %s", qPrintable(sql), qPrintable(sqlca_.sqlErrText()));
@@ -150,7 +178,7 @@ DataViewControl* ControlFixture::open(const ViewDef& definition, QSize size) {
     static const ViewDef list = deptListView();
     DataViewServices services;
     services.views = [](const QString& name) { return name == list.name ? &list : nullptr; };
-    services.messages = &messages_;
+    services.messages = useModal_ ? static_cast<MessageBoxes*>(&modal_) : &messages_;
     auto* control = new DataViewControl(definition, services, window_.get());
     control->setObjectName(u"dw_1"_s);
     auto* layout = new QVBoxLayout(window_.get());

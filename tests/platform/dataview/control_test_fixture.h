@@ -23,6 +23,18 @@ ViewDef itemsGridView();
 ViewDef itemsCardView();
 ViewDef loginFormView();
 
+// Real modal message boxes, each closed with OK as soon as it shows; counted.
+class ModalMessageBoxes : public MessageBoxes {
+public:
+    void message(const QString& title, const QString& text) override;
+    int ask(const QString& title, const QString& text, Icon icon = Question) override;
+    int count() const { return count_; }
+
+private:
+    void closeWhenShown();
+    int count_ = 0;
+};
+
 // The database, the message boxes and the views of one test.
 class ControlFixture {
 public:
@@ -30,6 +42,9 @@ public:
 
     Transaction& sqlca() { return sqlca_; }
     ScriptedMessageBoxes& messages() { return messages_; }
+    ModalMessageBoxes& modalMessages() { return modal_; }
+    // Controls opened from now on show real modal boxes.
+    void useModalBoxes() { useModal_ = true; }
     // Runs a statement and commits it; false (with the driver's text logged) on failure.
     bool run(const QString& sql);
 
@@ -41,6 +56,8 @@ private:
     TestEnvironment environment_;
     Transaction sqlca_;
     ScriptedMessageBoxes messages_;
+    ModalMessageBoxes modal_;
+    bool useModal_ = false;
     std::unique_ptr<QWidget> window_;
 };
 

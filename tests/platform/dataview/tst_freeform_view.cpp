@@ -37,6 +37,7 @@ private slots:
     void fieldsShowTheCurrentCard();
     void tabFollowsTheTabOrderAcrossHalves();
     void refusedTextKeepsTheFocus();
+    void refusalInAModalBoxIsShownOnce();
     void protectedFieldsTakeNoText();
     void loginFormTakesAccountAndPassword();
     void passwordOfFiftyCharactersIsKept();
@@ -132,6 +133,22 @@ void TstFreeformView::refusedTextKeepsTheFocus() {
     QCOMPARE(dw->getitemstring(1, u"数量"_s), u"3"_s);
     QCOMPARE(focused(), fieldOf(dw, u"密码"_s));
     QCOMPARE(changed.count(), 1);
+}
+
+void TstFreeformView::refusalInAModalBoxIsShownOnce() {
+    ControlFixture f;
+    f.useModalBoxes();
+    DataViewControl* dw = f.open(itemsCardView(), QSize(700, 200));
+    dw->setcolumn(u"数量"_s);
+    dw->setfocus();
+    typeText(u"abc"_s);
+    QLineEdit* other = fieldOf(dw, u"名称"_s);
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
+    QTest::qWait(200);
+    QCOMPARE(f.modalMessages().count(), 1);
+    QCOMPARE(dw->window()->focusWidget(), fieldOf(dw, u"数量"_s));
+    QCOMPARE(fieldOf(dw, u"数量"_s)->text(), u"abc"_s);
+    QCOMPARE(dw->getitemstring(1, u"数量"_s), u"2"_s);
 }
 
 void TstFreeformView::protectedFieldsTakeNoText() {
