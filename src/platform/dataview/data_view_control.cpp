@@ -9,7 +9,6 @@
 #include "password_hash.h"
 #include "row_selection.h"
 #include "tab_order.h"
-#include "transaction.h"
 #include "view_style.h"
 
 #include <QHash>
@@ -52,8 +51,8 @@ struct DataViewControl::Private : EditHost {
     RowSelection selection;
     int row = 0;
     int column = 0;
-    QHash<int, DropDownSource*> sources;      // by column
-    QHash<int, const DataStore*> watched;     // list stores followed, by column
+    QHash<int, DropDownSource*> sources;   // by column
+    QHash<int, const DataStore*> watched;  // list stores followed, by column
 };
 
 void DataViewControl::Private::moveCurrent(int newRow, int newColumn) {
@@ -79,8 +78,9 @@ bool DataViewControl::Private::commitChoice(int choiceRow, int choiceColumn,
 }
 
 // The typed text becomes the item's value (a password to be kept as a hash is
-// hashed first); itemchanged follows once the value is stored, and carries the
-// text as typed. A refused text leaves the item and the editor as they were.
+// hashed first, and nothing is stored when hashing fails); itemchanged follows
+// once the value is stored, and carries the text as typed. A refused text leaves
+// the item and the editor as they were.
 bool DataViewControl::Private::storeTyped(int itemRow, int itemColumn, const QString& typed,
                                           FieldEditor* editor) {
     const ColumnDef& def = q->store_->definition().columns.at(itemColumn - 1);
@@ -171,7 +171,9 @@ void DataViewControl::Private::rowsReset() {
     moveCurrent(first, column);
 }
 
-void DataViewControl::Private::protectChanged(int changed) { surface->columnChanged(changed); }
+void DataViewControl::Private::protectChanged(int changed) {
+    surface->columnChanged(changed);
+}
 
 // The display text of a drop-down column follows the rows of its list.
 void DataViewControl::Private::watchLists() {
@@ -188,7 +190,9 @@ void DataViewControl::Private::watchLists() {
     }
 }
 
-void DataViewControl::Private::listChanged(int listColumn) { surface->columnChanged(listColumn); }
+void DataViewControl::Private::listChanged(int listColumn) {
+    surface->columnChanged(listColumn);
+}
 
 DataViewControl::DataViewControl(const ViewDef& definition, DataViewServices services,
                                  QWidget* parent)
@@ -229,26 +233,42 @@ int DataViewControl::retrieve(const QVariantList& arguments) {
     return store_->retrieve(arguments);
 }
 
-int DataViewControl::insertrow(int before) { return store_->insertRow(before); }
+int DataViewControl::insertrow(int before) {
+    return store_->insertRow(before);
+}
 
-int DataViewControl::deleterow(int row) { return store_->deleteRow(row == 0 ? d_->row : row); }
+int DataViewControl::deleterow(int row) {
+    return store_->deleteRow(row == 0 ? d_->row : row);
+}
 
-int DataViewControl::update() { return store_->update(); }
+int DataViewControl::update() {
+    return store_->update();
+}
 
-int DataViewControl::accepttext() { return d_->commitOpenEdit(); }
+int DataViewControl::accepttext() {
+    return d_->commitOpenEdit();
+}
 
-int DataViewControl::rowcount() const { return store_->rowCount(); }
+int DataViewControl::rowcount() const {
+    return store_->rowCount();
+}
 
-int DataViewControl::getrow() const { return d_->row; }
+int DataViewControl::getrow() const {
+    return d_->row;
+}
 
 int DataViewControl::setrow(int row) {
     if (row < 1 || row > store_->rowCount()) return -1;
     return d_->moveTo(row, d_->column);
 }
 
-int DataViewControl::scrolltorow(int row) { return setrow(row); }
+int DataViewControl::scrolltorow(int row) {
+    return setrow(row);
+}
 
-int DataViewControl::getcolumn() const { return d_->column; }
+int DataViewControl::getcolumn() const {
+    return d_->column;
+}
 
 int DataViewControl::setcolumn(int column) {
     if (!store_->isEditable(column)) return -1;
@@ -274,15 +294,21 @@ int DataViewControl::selectrow(int row, bool select) {
     return 1;
 }
 
-bool DataViewControl::isselected(int row) const { return d_->selection.contains(row); }
+bool DataViewControl::isselected(int row) const {
+    return d_->selection.contains(row);
+}
 
 QString DataViewControl::describe(const QString& request) const {
     return store_->describe(request);
 }
 
-QString DataViewControl::modify(const QString& request) { return store_->modify(request); }
+QString DataViewControl::modify(const QString& request) {
+    return store_->modify(request);
+}
 
-int DataViewControl::columnCount() const { return store_->columnCount(); }
+int DataViewControl::columnCount() const {
+    return store_->columnCount();
+}
 
 QString DataViewControl::getitemstring(int row, const QString& column) const {
     return store_->getItemString(row, column);

@@ -39,9 +39,7 @@ DropDownPopup::DropDownPopup(QWidget* field)
     list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list_->horizontalHeader()->setFont(viewFont());
     list_->installEventFilter(this);
-    connect(list_, &QTableView::clicked, this, [this](const QModelIndex& at) {
-        choose(at.row());
-    });
+    connect(list_, &QTableView::clicked, this, [this](const QModelIndex& at) { choose(at.row()); });
 }
 
 void DropDownPopup::open(const DropDownSource& source, int current) {

@@ -30,7 +30,9 @@ const ViewDef* DropDownSource::listDefinition() const {
     return list_ ? &list_->definition() : nullptr;
 }
 
-int DropDownSource::count() const { return list_ ? list_->rowCount() : int(values_.size()); }
+int DropDownSource::count() const {
+    return list_ ? list_->rowCount() : int(values_.size());
+}
 
 QString DropDownSource::dataText(int choice) const {
     if (choice < 0 || choice >= count()) return {};

@@ -23,8 +23,8 @@ void FieldEditor::setBorder(FieldBorder border) {
     border_ = border;
     setFrame(border == FieldBorder::Lowered);
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, border == FieldBorder::Lowered ? QColor(Qt::white)
-                                                                    : QColor(Qt::transparent));
+    colours.setColor(QPalette::Base,
+                     border == FieldBorder::Lowered ? QColor(Qt::white) : QColor(Qt::transparent));
     setPalette(colours);
     setTextMargins(border == FieldBorder::Lowered ? 0 : 1, 0, 0, 0);
 }

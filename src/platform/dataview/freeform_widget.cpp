@@ -151,8 +151,7 @@ void FreeformWidget::columnChanged(int column) {
     } else if (!store_.isEditable(column)) {
         dropEdit();
     } else {
-        changed->itemSet(store_.editText(shownRow_, column),
-                         store_.displayText(shownRow_, column));
+        changed->itemSet(store_.editText(shownRow_, column), store_.displayText(shownRow_, column));
     }
 }
 
@@ -208,9 +207,14 @@ bool FreeformWidget::fieldKey(int column, QKeyEvent* event) {
             field(column)->beginEdit(store_.editText(shownRow_, column),
                                      store_.displayText(shownRow_, column));
             return true;
-        case Qt::Key_PageUp: page(-1); return true;
-        case Qt::Key_PageDown: page(1); return true;
-        default: return false;
+        case Qt::Key_PageUp:
+            page(-1);
+            return true;
+        case Qt::Key_PageDown:
+            page(1);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -241,9 +245,9 @@ void FreeformWidget::leaveCard(bool forward) {
     QWidget* next = from;
     do {
         next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-    } while (next != from && (card_->isAncestorOf(next) || next == this || next == viewport() ||
-                              !(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() ||
-                              !next->isVisible()));
+    } while (next != from &&
+             (card_->isAncestorOf(next) || next == this || next == viewport() ||
+              !(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() || !next->isVisible()));
     if (next != from) next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
@@ -258,9 +262,13 @@ bool FreeformWidget::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             fieldFocused(column, static_cast<QFocusEvent*>(event)->reason());
             return false;
-        case QEvent::KeyPress: return fieldKey(column, static_cast<QKeyEvent*>(event));
-        case QEvent::MouseButtonPress: host_.clickedAt(host_.currentRow(), column); return false;
-        default: return false;
+        case QEvent::KeyPress:
+            return fieldKey(column, static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress:
+            host_.clickedAt(host_.currentRow(), column);
+            return false;
+        default:
+            return false;
     }
 }
 

@@ -3,10 +3,10 @@
 #include "view_style.h"
 #include "window_units.h"
 
+#include <qdrawutil.h>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace pelx {
 namespace {
@@ -51,8 +51,8 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     }
     painter->setFont(viewFont());
     painter->setPen(QGuiApplication::palette().color(QPalette::WindowText));
-    const QString text = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString()
-                                 : QString();
+    const QString text =
+        model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
     painter->drawText(label, Qt::AlignCenter, text);
     painter->restore();
 }
@@ -62,6 +62,8 @@ void GridHeader::mousePressEvent(QMouseEvent* event) {
         emit labelPressed(logicalIndexAt(event->position().toPoint()));
 }
 
-void GridHeader::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void GridHeader::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 }  // namespace pelx

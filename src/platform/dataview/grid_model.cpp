@@ -43,13 +43,17 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const int column = index.column() + 1;
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole: return store_.displayText(row, column);
+        case Qt::AccessibleTextRole:
+            return store_.displayText(row, column);
         case Qt::TextAlignmentRole:
             return int(fieldAlignment(store_.definition().columns.at(index.column()).alignment));
-        case Qt::FontRole: return viewFont();
+        case Qt::FontRole:
+            return viewFont();
         case Qt::BackgroundRole:
-        case Qt::ForegroundRole: return highlight(row, role);
-        default: return {};
+        case Qt::ForegroundRole:
+            return highlight(row, role);
+        default:
+            return {};
     }
 }
 
@@ -61,14 +65,17 @@ QVariant GridModel::highlight(int row, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= store_.columnCount())
-        return {};
+    if (orientation != Qt::Horizontal || section < 0 || section >= store_.columnCount()) return {};
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole: return store_.definition().columns.at(section).label;
-        case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
-        case Qt::FontRole: return viewFont();
-        default: return {};
+        case Qt::AccessibleTextRole:
+            return store_.definition().columns.at(section).label;
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignCenter);
+        case Qt::FontRole:
+            return viewFont();
+        default:
+            return {};
     }
 }
 

@@ -123,9 +123,13 @@ void GridWidget::focusCurrent() {
         setFocus();
 }
 
-ActiveEdit GridWidget::activeEdit() const { return {editor_, editRow_, editColumn_}; }
+ActiveEdit GridWidget::activeEdit() const {
+    return {editor_, editRow_, editColumn_};
+}
 
-void GridWidget::dropEdit() { closeEditor(); }
+void GridWidget::dropEdit() {
+    closeEditor();
+}
 
 void GridWidget::columnChanged(int column) {
     if (editor_ && editColumn_ == column) {
@@ -150,14 +154,19 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
     if (moveKey(event)) return;
     const bool control = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
-        case Qt::Key_Left: stepColumn(-1); return;
-        case Qt::Key_Right: stepColumn(1); return;
+        case Qt::Key_Left:
+            stepColumn(-1);
+            return;
+        case Qt::Key_Right:
+            stepColumn(1);
+            return;
         case Qt::Key_Home:
         case Qt::Key_End:
             if (!control) break;
             moveRows(event->key() == Qt::Key_Home ? MoveHome : MoveEnd, event->modifiers());
             return;
-        default: break;
+        default:
+            break;
     }
     const int row = host_.currentRow();
     const int column = host_.currentColumn();
@@ -177,15 +186,24 @@ bool GridWidget::moveKey(QKeyEvent* event) {
     const bool alt = event->modifiers() & Qt::AltModifier;
     switch (event->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: enter(); return true;
-        case Qt::Key_Up: moveRows(MoveUp, event->modifiers()); return true;
+        case Qt::Key_Enter:
+            enter();
+            return true;
+        case Qt::Key_Up:
+            moveRows(MoveUp, event->modifiers());
+            return true;
         case Qt::Key_Down:
             if (alt) return false;
             moveRows(MoveDown, event->modifiers());
             return true;
-        case Qt::Key_PageUp: moveRows(MovePageUp, event->modifiers()); return true;
-        case Qt::Key_PageDown: moveRows(MovePageDown, event->modifiers()); return true;
-        default: return false;
+        case Qt::Key_PageUp:
+            moveRows(MovePageUp, event->modifiers());
+            return true;
+        case Qt::Key_PageDown:
+            moveRows(MovePageDown, event->modifiers());
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -236,7 +254,9 @@ void GridWidget::stepColumn(int delta) {
     }
 }
 
-void GridWidget::goTo(int row, int column) { host_.moveCurrent(row, column); }
+void GridWidget::goTo(int row, int column) {
+    host_.moveCurrent(row, column);
+}
 
 bool GridWidget::openEditor(int row, int column) {
     if (row < 1 || row > store_.rowCount() || !store_.isEditable(column)) return false;
@@ -253,9 +273,8 @@ bool GridWidget::openEditor(int row, int column) {
     editColumn_ = column;
     editor_->installEventFilter(this);
     if (auto* list = qobject_cast<DropDownField*>(editor_))
-        connect(list, &DropDownField::chosen, this, [this](const QString& data) {
-            host_.commitChoice(editRow_, editColumn_, data);
-        });
+        connect(list, &DropDownField::chosen, this,
+                [this](const QString& data) { host_.commitChoice(editRow_, editColumn_, data); });
     editor_->beginEdit(store_.editText(row, column), store_.displayText(row, column));
     placeEditor();
     editor_->show();
@@ -295,8 +314,7 @@ void GridWidget::placeEditor() {
 }
 
 void GridWidget::inputMethodEvent(QInputMethodEvent* event) {
-    if (!event->commitString().isEmpty() &&
-        openEditor(host_.currentRow(), host_.currentColumn())) {
+    if (!event->commitString().isEmpty() && openEditor(host_.currentRow(), host_.currentColumn())) {
         QCoreApplication::sendEvent(editor_, event);
         return;
     }
@@ -319,7 +337,9 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
     host_.clickedAt(row, column);
 }
 
-void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::KeyPress)

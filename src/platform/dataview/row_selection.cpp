@@ -26,7 +26,9 @@ void RowSelection::setAll(int rowCount, bool selected) {
     for (int row = 1; row <= rowCount; ++row) rows_.insert(row);
 }
 
-void RowSelection::rowInserted(int row) { rows_ = shifted(rows_, row, 1); }
+void RowSelection::rowInserted(int row) {
+    rows_ = shifted(rows_, row, 1);
+}
 
 void RowSelection::rowRemoved(int row) {
     rows_.remove(row);

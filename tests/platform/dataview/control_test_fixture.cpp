@@ -39,9 +39,14 @@ QList<ColumnDef> itemColumns() {
     level.values = {{u"高"_s, u"H"_s}, {u"低"_s, u"L"_s}};
     ColumnDef number = col(u"序号"_s, ValueType::Long, 200, 0);
     number.visible = false;
-    return {col(u"编号"_s, ValueType::Char, 300, 10), col(u"名称"_s, ValueType::Char, 400, 20),
-            col(u"金额"_s, ValueType::Decimal, 300, 30), col(u"数量"_s, ValueType::Long, 250, 40),
-            dept, password, level, number};
+    return {col(u"编号"_s, ValueType::Char, 300, 10),
+            col(u"名称"_s, ValueType::Char, 400, 20),
+            col(u"金额"_s, ValueType::Decimal, 300, 30),
+            col(u"数量"_s, ValueType::Long, 250, 40),
+            dept,
+            password,
+            level,
+            number};
 }
 
 ViewDef itemsBase(const QString& name) {
@@ -68,7 +73,8 @@ ViewDef deptListView() {
     ViewDef v;
     v.name = u"d_dept"_s;
     v.table = u"部门"_s;
-    v.columns = {col(u"代码"_s, ValueType::Char, 200, 10), col(u"名称"_s, ValueType::Char, 300, 20)};
+    v.columns = {col(u"代码"_s, ValueType::Char, 200, 10),
+                 col(u"名称"_s, ValueType::Char, 300, 20)};
     return v;
 }
 
@@ -135,11 +141,11 @@ ControlFixture::ControlFixture() {
     run(u"CREATE TABLE 部门 (代码 VARCHAR(50) PRIMARY KEY, 名称 VARCHAR(50))"_s);
     run(u"INSERT INTO 部门 VALUES ('D1', '财务部'), ('D2', '行政部'), ('D3', '仓库')"_s);
     run(u"CREATE TABLE 物品 (编号 VARCHAR(50) PRIMARY KEY, 名称 VARCHAR(50), "
-            u"金额 DECIMAL(18,2), 数量 INTEGER, 部门 VARCHAR(50), 密码 VARCHAR(200), "
-            u"级别 VARCHAR(50), 序号 INTEGER)"_s);
+        u"金额 DECIMAL(18,2), 数量 INTEGER, 部门 VARCHAR(50), 密码 VARCHAR(200), "
+        u"级别 VARCHAR(50), 序号 INTEGER)"_s);
     run(u"INSERT INTO 物品 VALUES ('A1', '桌子', 12.3, 2, 'D1', 'x', 'H', 1), "
-            u"('A2', '椅子', 5, 10, 'D2', NULL, 'L', 2), "
-            u"('A3', '柜子', NULL, NULL, 'D9', NULL, NULL, 3)"_s);
+        u"('A2', '椅子', 5, 10, 'D2', NULL, 'L', 2), "
+        u"('A3', '柜子', NULL, NULL, 'D9', NULL, NULL, 3)"_s);
 }
 
 void ModalMessageBoxes::message(const QString& title, const QString& text) {

@@ -10,7 +10,9 @@
 
 namespace pelx::test {
 
-QWidget* focused() { return QApplication::focusWidget(); }
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
 
 void typeText(const QString& text) {
     for (const QChar c : text) {
@@ -30,7 +32,9 @@ QString focusedText() {
     return edit ? edit->text() : QString();
 }
 
-QTableView* gridOf(DataViewControl* control) { return control->findChild<QTableView*>(); }
+QTableView* gridOf(DataViewControl* control) {
+    return control->findChild<QTableView*>();
+}
 
 void clickCell(DataViewControl* control, int row, int column) {
     QTableView* grid = gridOf(control);

@@ -24,7 +24,9 @@ QLabel* labelOf(DataViewControl* dw, const QString& column) {
     return dw->findChild<QLabel*>(column + u"_t"_s);
 }
 
-QRect pixels(const UnitRect& r) { return unitsToPixels(r.x, r.y, r.width, r.height); }
+QRect pixels(const UnitRect& r) {
+    return unitsToPixels(r.x, r.y, r.width, r.height);
+}
 
 }  // namespace
 

@@ -78,7 +78,8 @@ void TstViewEditing::refusedTextIsSaidAndKept() {
     QSignalSpy changed(dw, &DataViewControl::itemchanged);
     typeInto(dw, 1, column, typed);
     pressKey(Qt::Key_Return);
-    const ColumnDef& def = dw->store().definition().columns.at(dw->store().columnNumber(column) - 1);
+    const ColumnDef& def =
+        dw->store().definition().columns.at(dw->store().columnNumber(column) - 1);
     const QString reason = reasonFor(def, typed);
     QVERIFY(!reason.isEmpty());
     QCOMPARE(f.messages().shown().size(), 1);
