@@ -31,7 +31,8 @@ struct DataViewControl::Private : EditHost {
     bool commitChoice(int choiceRow, int choiceColumn, const QString& dataText) override;
     DropDownSource* dropDownSource(int listColumn) override;
 
-    bool storeTyped(int itemRow, int itemColumn, const QString& typed, FieldEditor* editor);
+    bool storeTyped(int itemRow, int itemColumn, const QString& typed, FieldEditor* editor,
+                    bool quietIfRepeated = false);
     int commitOpenEdit();
     int moveTo(int newRow, int newColumn);
     int firstColumn() const;
@@ -51,6 +52,11 @@ struct DataViewControl::Private : EditHost {
     RowSelection selection;
     int row = 0;
     int column = 0;
+    struct Refusal {
+        int row = 0;
+        int column = 0;
+        QString text;
+    } refused;  // the text refused last, so that a handler's move right after does not repeat it
     QHash<int, DropDownSource*> sources;   // by column
     QHash<int, const DataStore*> watched;  // list stores followed, by column
 };
@@ -82,14 +88,19 @@ bool DataViewControl::Private::commitChoice(int choiceRow, int choiceColumn,
 // once the value is stored, and carries the text as typed. A refused text leaves
 // the item and the editor as they were.
 bool DataViewControl::Private::storeTyped(int itemRow, int itemColumn, const QString& typed,
-                                          FieldEditor* editor) {
+                                          FieldEditor* editor, bool quietIfRepeated) {
     const ColumnDef& def = q->store_->definition().columns.at(itemColumn - 1);
     const QString text = def.storedAsHash && !typed.isEmpty() ? hashPassword(typed) : typed;
     if (def.storedAsHash && !typed.isEmpty() && text.isEmpty()) return false;
     if (std::optional<QString> refusal = q->store_->setItemText(itemRow, itemColumn, text)) {
-        if (services.messages) services.messages->message(u"提示"_s, *refusal);
+        const bool repeated =
+            refused.row == itemRow && refused.column == itemColumn && refused.text == typed;
+        if (services.messages && !(quietIfRepeated && repeated))
+            services.messages->message(u"提示"_s, *refusal);
+        refused = {itemRow, itemColumn, typed};
         return false;
     }
+    refused = {};
     if (editor) editor->setModified(false);
     emit q->itemchanged(itemRow, def.name, typed);
     return true;
@@ -111,10 +122,18 @@ int DataViewControl::Private::commitOpenEdit() {
     return commitEdit(*edit.editor, edit.row, edit.column) ? 1 : -1;
 }
 
-// A window handler moves the current item; typed text not yet accepted is dropped.
+// A window handler moves the current item. Text typed and not yet accepted is
+// accepted first, as leaving the item would; when it is refused the move fails
+// and the editor keeps the text, so nothing typed is lost. A refusal that the
+// handler's own accepttext has just shown is not shown a second time.
 int DataViewControl::Private::moveTo(int newRow, int newColumn) {
     const ActiveEdit edit = surface->activeEdit();
-    if (edit.editor && (edit.row != newRow || edit.column != newColumn)) surface->dropEdit();
+    if (edit.editor && (edit.row != newRow || edit.column != newColumn)) {
+        if (edit.editor->isModified() &&
+            !storeTyped(edit.row, edit.column, edit.editor->text(), edit.editor, true))
+            return -1;
+        surface->dropEdit();
+    }
     moveCurrent(newRow, newColumn);
     return 1;
 }

@@ -54,6 +54,7 @@ private slots:
     void refusedTextIsSaidAndKept();
     void enterStoresThenRaisesItemChanged();
     void accepttextCommitsTheOpenEditor();
+    void handlerMoveAcceptsTypedText();
     void protectBlocksEveryRow();
     void passwordIsStoredAsItsHash();
     void dropDownViewOffersEveryListRow();
@@ -131,6 +132,26 @@ void TstViewEditing::accepttextCommitsTheOpenEditor() {
     QCOMPARE(changed.count(), 1);
     QCOMPARE(dw->accepttext(), 1);
     QCOMPARE(changed.count(), 1);
+}
+
+// A handler that moves to another row (the asset card's add does so without an
+// accepttext) keeps what was typed; a refused text stops the move and stays.
+void TstViewEditing::handlerMoveAcceptsTypedText() {
+    ControlFixture f;
+    DataViewControl* dw = f.open(itemsGridView());
+    typeInto(dw, 1, u"数量"_s, u"17"_s);
+    QCOMPARE(dw->setrow(3), 1);
+    QCOMPARE(dw->getitemnumber(1, u"数量"_s), std::optional<double>(17));
+    QVERIFY(f.messages().shown().isEmpty());
+
+    typeInto(dw, 3, u"数量"_s, u"x1"_s);
+    QCOMPARE(dw->accepttext(), -1);
+    QCOMPARE(dw->setrow(1), -1);
+    QCOMPARE(f.messages().shown().size(), 1);
+    QCOMPARE(dw->getrow(), 3);
+    QCOMPARE(focusedText(), u"x1"_s);
+    QCOMPARE(dw->scrolltorow(2), -1);
+    QCOMPARE(f.messages().shown().size(), 1);
 }
 
 void TstViewEditing::protectBlocksEveryRow() {
