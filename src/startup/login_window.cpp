@@ -8,7 +8,6 @@
 #include "view_catalog.h"
 #include "window_units.h"
 
-#include <QAbstractScrollArea>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,16 +33,6 @@ QPushButton* makeButton(const QString& caption, QRect geometry, QWidget* parent)
     return button;
 }
 
-// The form's card is taller than the control, as designed: its fields fit and the
-// empty foot of the card is cut off, with no scroll bars.
-void hideScrollBars(QWidget& form) {
-    for (auto* area :
-         form.findChildren<QAbstractScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-}
-
 }  // namespace
 
 LoginWindow::LoginWindow(Globals& globals, const QString& makerAddress, QWidget* parent)
@@ -65,7 +54,6 @@ void LoginWindow::createControls() {
     dw_1 = new DataViewControl(*findView(u"dw_login"_s), {viewLookup(), globals_.messages}, this);
     dw_1->setObjectName(u"dw_1"_s);
     dw_1->setGeometry(unitsToPixels(119, 296, 1143, 224));
-    hideScrollBars(*dw_1);
 
     st_4 = new QLabel(u"固 定 资 产 管 理"_s, this);
     st_4->setObjectName(u"st_4"_s);
