@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     QTranslator qtTranslator;
     loadQtTranslations(application, qtTranslator);
     substituteFonts();
+    application.setWindowIcon(QIcon(u":/pelx.png"_s));
 
     pelx::PelxApplication pelx;
     pelx.create();
