@@ -10,8 +10,6 @@ namespace pelx {
 // scaled with the screen's logical DPI.
 int unitsToPixelsX(int units);
 int unitsToPixelsY(int units);
-int pixelsToUnitsX(int pixels);
-int pixelsToUnitsY(int pixels);
 QRect unitsToPixels(int x, int y, int width, int height);
 QSize unitsToPixels(QSize units);
 
