@@ -16,24 +16,10 @@ QString columnName(qsizetype i) {
     return u"c%1"_s.arg(i + 1, 2, 10, QLatin1Char('0'));
 }
 
-QString sqlTypeOf(ValueType type) {
-    switch (type) {
-        case ValueType::Char:
-            return u"char(50)"_s;
-        case ValueType::Long:
-            return u"long"_s;
-        case ValueType::Decimal:
-            return u"decimal(2)"_s;
-        case ValueType::Date:
-            return u"date"_s;
-    }
-    return QString();
-}
-
 QString createStatement() {
     QStringList columns;
     for (qsizetype i = 0; i < columnTypes().size(); ++i)
-        columns << columnName(i) + u' ' + sqlTypeOf(columnTypes()[i]);
+        columns << columnName(i) + u' ' + typeText(columnTypes()[i]);
     return u"CREATE TABLE 资产 ("_s + columns.join(u", "_s) + u')';
 }
 

@@ -5,6 +5,20 @@
 
 namespace pelx {
 
+QString typeText(ValueType type, int charWidth) {
+    switch (type) {
+        case ValueType::Char:
+            return QStringLiteral("char(%1)").arg(charWidth);
+        case ValueType::Long:
+            return QStringLiteral("long");
+        case ValueType::Decimal:
+            return QStringLiteral("decimal(2)");
+        case ValueType::Date:
+            return QStringLiteral("date");
+    }
+    return QString();
+}
+
 std::optional<Decimal> Decimal::fromString(const QString& text) {
     QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;

@@ -12,6 +12,9 @@ namespace pelx {
 // decimal(2) (exact, two places) and date.
 enum class ValueType { Char, Long, Decimal, Date };
 
+// The type as the views and the schema write it: "char(50)", "long", "decimal(2)", "date".
+QString typeText(ValueType type, int charWidth = 50);
+
 // An exact amount with two decimal places, held as a count of hundredths.
 // Values travel in QVariant as this type so that 0.10 + 0.20 stays 0.30.
 struct Decimal {

@@ -22,7 +22,7 @@ int columnOf(const ViewDef& view, const QString& object) {
 QString columnAttribute(const ColumnDef& column, bool isProtected, const QString& attribute) {
     if (sameWord(attribute, u"Name"_s)) return column.name;
     if (sameWord(attribute, u"Tag"_s)) return column.tag;
-    if (sameWord(attribute, u"Coltype"_s)) return columnTypeText(column);
+    if (sameWord(attribute, u"Coltype"_s)) return typeText(column.type, column.charWidth);
     if (sameWord(attribute, u"Protect"_s)) return isProtected ? u"1"_s : u"0"_s;
     return kUnknown;
 }
@@ -35,20 +35,6 @@ QString labelAttribute(const ViewDef& view, const QString& object, const QString
 }
 
 }  // namespace
-
-QString columnTypeText(const ColumnDef& column) {
-    switch (column.type) {
-        case ValueType::Char:
-            return u"char(%1)"_s.arg(column.charWidth);
-        case ValueType::Long:
-            return u"long"_s;
-        case ValueType::Decimal:
-            return u"decimal(2)"_s;
-        case ValueType::Date:
-            return u"date"_s;
-    }
-    return kUnknown;
-}
 
 QString describeView(const ViewDef& view, const QList<bool>& protect, const QString& request) {
     const QString text = request.trimmed();

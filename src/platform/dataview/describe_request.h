@@ -14,8 +14,6 @@ namespace pelx {
 // column names exact; anything unknown gives "!". `protect` holds one flag per column.
 QString describeView(const ViewDef& view, const QList<bool>& protect, const QString& request);
 
-// The type text of a column as describe() gives it: "char(50)", "long", "decimal(2)", "date".
-QString columnTypeText(const ColumnDef& column);
 
 struct ProtectChange {
     int column = 0;  // 0-based
