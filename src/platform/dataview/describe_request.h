@@ -14,7 +14,6 @@ namespace pelx {
 // column names exact; anything unknown gives "!". `protect` holds one flag per column.
 QString describeView(const ViewDef& view, const QList<bool>& protect, const QString& request);
 
-
 struct ProtectChange {
     int column = 0;  // 0-based
     bool protect = false;
