@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transaction.h"
+#include "db/transaction.h"
 
 #include <QList>
 #include <QString>

@@ -3,8 +3,8 @@
 // API, and prints both times, their ratio and the peak memory of each read.
 
 #include "bench_table.h"
+#include "db/transaction.h"
 #include "peak_memory.h"
-#include "transaction.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -9,7 +9,7 @@ packages=(
   unixodbc unixodbc-dev odbcinst libsqliteodbc
   libsodium-dev sqlite3 libsqlite3-dev
   fonts-arphic-uming fonts-wqy-zenhei fonts-noto-cjk
-  xvfb xauth
+  clang-format xvfb xauth
 )
 
 if [ "$(id -u)" -eq 0 ]; then

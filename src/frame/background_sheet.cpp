@@ -1,7 +1,7 @@
-#include "background_sheet.h"
+#include "frame/background_sheet.h"
 
-#include "picture_control.h"
-#include "window_units.h"
+#include "frame/picture_control.h"
+#include "ui/window_units.h"
 
 #include <QPalette>
 #include <QResizeEvent>

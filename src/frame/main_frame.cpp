@@ -1,10 +1,10 @@
-#include "main_frame.h"
+#include "frame/main_frame.h"
 
-#include "background_sheet.h"
-#include "globals.h"
-#include "main_menu.h"
-#include "window_catalog.h"
-#include "window_units.h"
+#include "frame/background_sheet.h"
+#include "frame/main_menu.h"
+#include "ui/globals.h"
+#include "ui/window_catalog.h"
+#include "ui/window_units.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,9 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace pelx {
 
-MainFrame::MainFrame(Globals& globals, const QString& makerAddress, QWidget* parent)
+MainFrame::MainFrame(Globals& globals, WindowCatalog windows, const QString& makerAddress,
+                     QWidget* parent)
     : QMainWindow(parent),
       globals_(globals),
+      windows_(std::move(windows)),
       makerAddress_(makerAddress),
       m_main(new MainMenu(this)),
       mdi_1(new QMdiArea(this)),
@@ -88,7 +90,7 @@ void MainFrame::clientResized(QSize size) {
 }
 
 void MainFrame::openSheet(const QString& window) {
-    const WindowEntry* entry = findWindow(window);
+    const WindowEntry* entry = findWindow(windows_, window);
     if (!entry) return;
     sheets_.openSheet(
         entry->name,
@@ -97,7 +99,7 @@ void MainFrame::openSheet(const QString& window) {
             sheet->setWindowTitle(entry->title);
             return sheet;
         },
-        unitsToPixels(entry->designSize));
+        unitsToPixels(entry->designSize), entry->titleBar);
 }
 
 void MainFrame::endProgram() {

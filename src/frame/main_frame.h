@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sheet_registry.h"
+#include "frame/sheet_registry.h"
+#include "ui/window_catalog.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -21,7 +22,8 @@ struct Globals;
 class MainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    MainFrame(Globals& globals, const QString& makerAddress, QWidget* parent = nullptr);
+    MainFrame(Globals& globals, WindowCatalog windows, const QString& makerAddress,
+              QWidget* parent = nullptr);
 
     // Shows the frame maximized after its open handling has restricted the menu.
     void open();
@@ -43,6 +45,7 @@ private:
     void endProgram();
 
     Globals& globals_;
+    WindowCatalog windows_;
     QString makerAddress_;
     MainMenu* m_main;
     QMdiArea* mdi_1;

@@ -1,4 +1,4 @@
-#include "main_menu.h"
+#include "frame/main_menu.h"
 
 #include <QList>
 

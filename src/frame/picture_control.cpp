@@ -1,4 +1,4 @@
-#include "picture_control.h"
+#include "frame/picture_control.h"
 
 #include <QPainter>
 

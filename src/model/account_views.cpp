@@ -1,6 +1,6 @@
-#include "account_views.h"
+#include "model/account_views.h"
 
-#include "column_builders.h"
+#include "model/column_builders.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "asset_record_views.h"
+#include "model/asset_record_views.h"
 
-#include "column_builders.h"
+#include "model/column_builders.h"
 
 using namespace Qt::StringLiterals;
 

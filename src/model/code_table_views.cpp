@@ -1,6 +1,6 @@
-#include "code_table_views.h"
+#include "model/code_table_views.h"
 
-#include "column_builders.h"
+#include "model/column_builders.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "drop_down_views.h"
+#include "model/drop_down_views.h"
 
-#include "column_builders.h"
+#include "model/column_builders.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view_definition.h"
+#include "dataview/core/view_definition.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "login_view.h"
+#include "model/login_view.h"
 
-#include "column_builders.h"
+#include "model/column_builders.h"
 
 using namespace Qt::StringLiterals;
 

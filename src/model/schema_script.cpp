@@ -1,4 +1,4 @@
-#include "schema_script.h"
+#include "model/schema_script.h"
 
 #include <QFile>
 

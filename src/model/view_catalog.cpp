@@ -1,10 +1,10 @@
-#include "view_catalog.h"
+#include "model/view_catalog.h"
 
-#include "account_views.h"
-#include "asset_record_views.h"
-#include "code_table_views.h"
-#include "drop_down_views.h"
-#include "login_view.h"
+#include "model/account_views.h"
+#include "model/asset_record_views.h"
+#include "model/code_table_views.h"
+#include "model/drop_down_views.h"
+#include "model/login_view.h"
 
 namespace pelx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data_store.h"
-#include "view_definition.h"
+#include "dataview/core/data_store.h"
+#include "dataview/core/view_definition.h"
 
 #include <QList>
 #include <QString>

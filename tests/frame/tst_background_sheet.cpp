@@ -1,6 +1,6 @@
-#include "background_sheet.h"
-#include "picture_control.h"
-#include "test_environment.h"
+#include "frame/background_sheet.h"
+#include "frame/picture_control.h"
+#include "support/test_environment.h"
 
 #include <QImage>
 #include <QtTest>

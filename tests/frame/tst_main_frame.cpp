@@ -1,10 +1,12 @@
-#include "background_sheet.h"
-#include "globals.h"
-#include "main_frame.h"
-#include "main_menu.h"
-#include "picture_control.h"
-#include "scripted_message_boxes.h"
-#include "test_environment.h"
+#include "frame/background_sheet.h"
+#include "frame/main_frame.h"
+#include "frame/main_menu.h"
+#include "frame/picture_control.h"
+#include "support/scripted_message_boxes.h"
+#include "support/test_environment.h"
+#include "ui/globals.h"
+#include "ui/placeholder_sheet.h"
+#include "ui/window_catalog.h"
 
 #include <QImage>
 #include <QLabel>
@@ -21,12 +23,44 @@ namespace {
 
 const QString address = u"https://pelx.example.org"_s;
 
+// Each menu item, the window it opens and a title for it.
+const QList<std::array<QString, 3>>& menuWindows() {
+    static const QList<std::array<QString, 3>> rows = {
+        {u"m_类别编号"_s, u"w_lbbh"_s, u"类别编号"_s},
+        {u"m_类别名称"_s, u"w_lbmc"_s, u"类别名称"_s},
+        {u"m_使用部门"_s, u"w_bmwh"_s, u"部门维护"_s},
+        {u"m_增加方式"_s, u"w_zjfs"_s, u"增加方式"_s},
+        {u"m_使用状况"_s, u"w_syzk"_s, u"使用状况"_s},
+        {u"m_折旧方法"_s, u"w_zjff"_s, u"折旧方法"_s},
+        {u"m_减少原因"_s, u"w_jsyy"_s, u"减少原因"_s},
+        {u"m_折旧费类别"_s, u"w_zjlb"_s, u"折旧费类别"_s},
+        {u"m_用户管理"_s, u"w_yhwh"_s, u"用户维护"_s},
+        {u"m_密码修改"_s, u"w_xgmm"_s, u"修改密码"_s},
+        {u"m_员工管理"_s, u"w_yggl"_s, u"员工管理"_s},
+        {u"m_固定资产卡片"_s, u"w_pelxk"_s, u"固定资产卡片"_s},
+        {u"m_资产流向"_s, u"w_zclx"_s, u"资产流向"_s},
+        {u"m_资产借还记录"_s, u"w_zcjh"_s, u"资产借还记录"_s},
+        {u"m_固定资产清单"_s, u"w_pelxqd"_s, u"固定资产清单"_s},
+        {u"m_固定资产统计"_s, u"w_pelxtj"_s, u"固定资产统计"_s},
+        {u"m_折旧费用分配表"_s, u"w_zjfp"_s, u"折旧费用分配表"_s},
+    };
+    return rows;
+}
+
+// The frame knows no window: it is handed placeholder sheets for the menu.
+WindowCatalog testCatalog() {
+    WindowCatalog catalog;
+    for (const auto& row : menuWindows())
+        catalog.append({row[1], row[2], {1751, 1852}, controlMenuOnly, makePlaceholderSheet});
+    return catalog;
+}
+
 // A frame opened as the login opens it, for an account with the given rights.
 struct FrameFixture {
     explicit FrameFixture(const QString& rights = u"管理员"_s) {
         globals.messages = &messages;
         globals.ls_qx = rights;
-        frame = new MainFrame(globals, address);
+        frame = new MainFrame(globals, testCatalog(), address);
         frame->open();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
     }
@@ -123,26 +157,8 @@ void MainFrameTest::itemsOpenTheirWindows_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
-    const QList<std::array<QString, 3>> rows = {
-        {u"m_类别编号"_s, u"w_lbbh"_s, u"类别编号"_s},
-        {u"m_类别名称"_s, u"w_lbmc"_s, u"类别名称"_s},
-        {u"m_使用部门"_s, u"w_bmwh"_s, u"部门维护"_s},
-        {u"m_增加方式"_s, u"w_zjfs"_s, u"增加方式"_s},
-        {u"m_使用状况"_s, u"w_syzk"_s, u"使用状况"_s},
-        {u"m_折旧方法"_s, u"w_zjff"_s, u"折旧方法"_s},
-        {u"m_减少原因"_s, u"w_jsyy"_s, u"减少原因"_s},
-        {u"m_折旧费类别"_s, u"w_zjlb"_s, u"折旧费类别"_s},
-        {u"m_用户管理"_s, u"w_yhwh"_s, u"用户维护"_s},
-        {u"m_密码修改"_s, u"w_xgmm"_s, u"修改密码"_s},
-        {u"m_员工管理"_s, u"w_yggl"_s, u"员工管理"_s},
-        {u"m_固定资产卡片"_s, u"w_pelxk"_s, u"固定资产卡片"_s},
-        {u"m_资产流向"_s, u"w_zclx"_s, u"资产流向"_s},
-        {u"m_资产借还记录"_s, u"w_zcjh"_s, u"资产借还记录"_s},
-        {u"m_固定资产清单"_s, u"w_pelxqd"_s, u"固定资产清单"_s},
-        {u"m_固定资产统计"_s, u"w_pelxtj"_s, u"固定资产统计"_s},
-        {u"m_折旧费用分配表"_s, u"w_zjfp"_s, u"折旧费用分配表"_s},
-    };
-    for (const auto& row : rows) QTest::newRow(qPrintable(row[1])) << row[0] << row[1] << row[2];
+    for (const auto& row : menuWindows())
+        QTest::newRow(qPrintable(row[1])) << row[0] << row[1] << row[2];
 }
 
 void MainFrameTest::itemsOpenTheirWindows() {
@@ -286,7 +302,7 @@ void MainFrameTest::pictureGivenBeforeTheFirstResize() {
     Globals globals;
     globals.messages = &messages;
     globals.ls_qx = u"管理员"_s;
-    MainFrame frame(globals, address);
+    MainFrame frame(globals, testCatalog(), address);
     frame.setAttribute(Qt::WA_DeleteOnClose, false);
     frame.setpicture(writePicture(env, QSize(64, 48)), true);
     QCOMPARE(frame.backgroundSheet(), nullptr);

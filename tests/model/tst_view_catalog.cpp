@@ -1,4 +1,4 @@
-#include "view_catalog.h"
+#include "model/view_catalog.h"
 
 #include <QSet>
 #include <QtTest>

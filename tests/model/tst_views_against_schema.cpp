@@ -1,6 +1,6 @@
+#include "model/schema_script.h"
+#include "model/view_catalog.h"
 #include "register_fixture.h"
-#include "schema_script.h"
-#include "view_catalog.h"
 
 #include <QMap>
 #include <QRegularExpression>

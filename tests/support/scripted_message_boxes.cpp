@@ -1,4 +1,4 @@
-#include "scripted_message_boxes.h"
+#include "support/scripted_message_boxes.h"
 
 namespace pelx::test {
 

@@ -1,4 +1,4 @@
-#include "test_environment.h"
+#include "support/test_environment.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -14,7 +14,9 @@ TestEnvironment::TestEnvironment() {
     QDir::setCurrent(dir_.path());
 }
 
-TestEnvironment::~TestEnvironment() { QDir::setCurrent(oldCwd_); }
+TestEnvironment::~TestEnvironment() {
+    QDir::setCurrent(oldCwd_);
+}
 
 QString TestEnvironment::connectString(const QString& databaseFile) {
     return QStringLiteral("Driver=%1;Database=%2;NoCreat=1;Timeout=2000;")

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "database_writer.h"
-#include "test_environment.h"
-#include "transaction.h"
+#include "db/transaction.h"
+#include "support/test_environment.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "accounts.h"
 #include "database_writer.h"
-#include "password_hash.h"
 #include "register_fixture.h"
 #include "standard_codes.h"
+#include "text/password_hash.h"
 
 #include <QDir>
 #include <QFile>

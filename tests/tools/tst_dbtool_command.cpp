@@ -1,5 +1,5 @@
-#include "password_hash.h"
 #include "register_fixture.h"
+#include "text/password_hash.h"
 
 #include <QFile>
 #include <QProcess>

@@ -2,10 +2,10 @@
 
 #include "accounts.h"
 #include "demo_register.h"
-#include "password_hash.h"
-#include "schema_script.h"
+#include "model/schema_script.h"
 #include "sqlite_file.h"
 #include "standard_codes.h"
+#include "text/password_hash.h"
 
 #include <QFileInfo>
 #include <QTemporaryFile>

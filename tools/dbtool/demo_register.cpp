@@ -1,7 +1,7 @@
 #include "demo_register.h"
 
+#include "db/value_type.h"
 #include "sqlite_file.h"
-#include "value_type.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
 #include "sqlite_file.h"
 
-#include "value_type.h"
+#include "db/value_type.h"
 
 #include <QDate>
 

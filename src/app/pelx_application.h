@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/settings.h"
+#include "ui/globals.h"
+#include "ui/message_boxes.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace pelx {
+
+class LoginWindow;
+class MainFrame;
+class Transaction;
+
+// The application object pelx: owns the global objects for the whole run,
+// registers the data source "pelx", connects sqlca and opens the login.
+class PelxApplication {
+public:
+    PelxApplication();
+    ~PelxApplication();
+    PelxApplication(const PelxApplication&) = delete;
+    PelxApplication& operator=(const PelxApplication&) = delete;
+
+    // Sets the application name and creates the global objects; the message
+    // boxes are Qt's unless a test hands in its own.
+    void create(std::unique_ptr<MessageBoxes> messages = nullptr);
+    // The startup sequence. True when the login window is open; false when the
+    // connection failed, the message has been shown and no window is open.
+    bool open();
+    // Destroys the global objects, after any window that still uses them.
+    void destroy();
+
+    Globals& globals() { return globals_; }
+    MainFrame* frame() const;
+    const Settings& settings() const { return settings_; }
+
+private:
+    void registerDataSource(const QString& directory) const;
+    MainFrame* openMainFrame();
+
+    Globals globals_;
+    std::unique_ptr<Transaction> sqlca_;
+    std::unique_ptr<MessageBoxes> messages_;
+    Settings settings_;
+    QPointer<LoginWindow> login_;
+    QPointer<MainFrame> frame_;
+};
+
+}  // namespace pelx

@@ -1,0 +1,338 @@
+#include "dataview/core/data_store.h"
+
+#include "dataview/core/describe_request.h"
+#include "dataview/core/display_format.h"
+#include "dataview/core/item_check.h"
+#include "dataview/core/item_text.h"
+#include "dataview/core/row_buffer.h"
+#include "dataview/core/store_writer.h"
+#include "db/transaction.h"
+#include "text/runtime_functions.h"
+
+#include <QHash>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+namespace {
+
+const QString kPasswordMask = u"*********"_s;
+
+}  // namespace
+
+// For a drop-down view column: the display text of each data value, built from
+// the list's store when first needed after the list changed.
+struct DropDownIndex {
+    QHash<QString, QString> displayByData;
+    bool stale = true;
+};
+
+struct DataStore::Private {
+    RowBuffer rows;
+    QList<bool> protect;
+    QVariantList arguments;
+    std::map<QString, std::unique_ptr<DataStore>> dropDownStores;  // by list view name
+    mutable QHash<int, DropDownIndex> dropDownIndexes;             // by 0-based column
+};
+
+DataStore::DataStore(const ViewDef& definition, ViewLookup views, QObject* parent)
+    : QObject(parent),
+      definition_(definition),
+      views_(std::move(views)),
+      d_(std::make_unique<Private>()) {
+    d_->protect.fill(false, definition_.columns.size());
+}
+
+DataStore::~DataStore() = default;
+
+int DataStore::setTransObject(Transaction* transaction) {
+    if (!transaction || !transaction->isConnected()) {
+        lastError_ = u"没有连接数据库"_s;
+        return -1;
+    }
+    transaction_ = transaction;
+    for (const ColumnDef& column : definition_.columns)
+        if (column.edit == EditStyle::DropDownView) createDropDownStore(column.dropDown.view);
+    for (auto& [name, store] : d_->dropDownStores) {
+        store->setTransObject(transaction);
+        store->retrieve();
+    }
+    return 1;
+}
+
+void DataStore::createDropDownStore(const QString& viewName) {
+    if (d_->dropDownStores.count(viewName) || !views_) return;
+    const ViewDef* view = views_(viewName);
+    if (!view) return;
+    auto store = std::make_unique<DataStore>(*view, views_);
+    const auto markStale = [this] {
+        for (DropDownIndex& index : d_->dropDownIndexes) index.stale = true;
+    };
+    connect(store.get(), &DataStore::reset, this, markStale);
+    connect(store.get(), &DataStore::rowInserted, this, markStale);
+    connect(store.get(), &DataStore::rowRemoved, this, markStale);
+    connect(store.get(), &DataStore::itemSet, this, markStale);
+    d_->dropDownStores.emplace(viewName, std::move(store));
+}
+
+int DataStore::retrieve(const QVariantList& arguments) {
+    d_->arguments = arguments;
+    if (!definition_.retrieves || definition_.table.isEmpty()) {
+        d_->rows.clear();
+        emit reset();
+        return 0;
+    }
+    if (!transaction_) {
+        lastError_ = u"没有连接数据库"_s;
+        return -1;
+    }
+    QStringList names;
+    QList<ValueType> types;
+    for (const ColumnDef& column : definition_.columns) {
+        names << column.name;
+        types << column.type;
+    }
+    QList<Row> rows;
+    const QString sql = transaction_->dialect().select(definition_.table, names);
+    if (transaction_->select(sql, {}, types, rows) != 0) {
+        lastError_ = transaction_->sqlErrText();
+        return -1;
+    }
+    lastError_.clear();
+    d_->rows.reset(std::move(rows));
+    emit reset();
+    return rowCount();
+}
+
+QVariantList DataStore::retrievalArguments() const {
+    return d_->arguments;
+}
+
+int DataStore::insertRow(int before) {
+    if (before < 0 || before > rowCount()) return -1;
+    const int at = before == 0 ? rowCount() : before - 1;
+    QVariantList values;
+    values.reserve(definition_.columns.size());
+    for (const ColumnDef& column : definition_.columns) values << initialValue(column);
+    d_->rows.insertNew(at, std::move(values));
+    emit rowInserted(at + 1);
+    return at + 1;
+}
+
+// "today" is the current date; any other initial value is a literal of the column's type.
+QVariant DataStore::initialValue(const ColumnDef& column) {
+    if (column.initial.isEmpty()) return QVariant();
+    if (column.type == ValueType::Date &&
+        column.initial.compare(u"today"_s, Qt::CaseInsensitive) == 0)
+        return today();
+    QVariant value;
+    parseItemText(column, column.initial, value);
+    return value;
+}
+
+int DataStore::deleteRow(int row) {
+    if (!isRow(row)) return -1;
+    d_->rows.remove(row - 1);
+    emit rowRemoved(row);
+    return 1;
+}
+
+int DataStore::update() {
+    if (d_->rows.pendingCount() == 0 && d_->rows.deletedSize() == 0) {
+        lastError_.clear();
+        emit updated();
+        return 1;
+    }
+    if (!transaction_) {
+        lastError_ = u"没有连接数据库"_s;
+        return -1;
+    }
+    StoreWriter writer(*transaction_, definition_, d_->rows);
+    if (!writer.write()) {
+        lastError_ = writer.error();
+        return -1;
+    }
+    const int key = definition_.columnIndex(definition_.key);
+    for (const AssignedKey& assigned : writer.assignedKeys())
+        d_->rows.set(assigned.row, key, assigned.key);
+    d_->rows.acceptAll();
+    lastError_.clear();
+    emit updated();
+    return 1;
+}
+
+int DataStore::rowCount() const {
+    return d_->rows.size();
+}
+int DataStore::deletedCount() const {
+    return d_->rows.deletedSize();
+}
+int DataStore::modifiedCount() const {
+    return d_->rows.pendingCount();
+}
+
+RowStatus DataStore::rowStatus(int row) const {
+    return isRow(row) ? d_->rows.status(row - 1) : RowStatus::NotModified;
+}
+
+int DataStore::columnCount() const {
+    return int(definition_.columns.size());
+}
+
+int DataStore::columnNumber(const QString& column) const {
+    return definition_.columnIndex(column) + 1;
+}
+
+QVariant DataStore::item(int row, int column) const {
+    return isCell(row, column) ? d_->rows.value(row - 1, column - 1) : QVariant();
+}
+
+QVariant DataStore::item(int row, const QString& column) const {
+    return item(row, columnNumber(column));
+}
+
+QVariant DataStore::originalItem(int row, int column) const {
+    return isCell(row, column) ? d_->rows.original(row - 1, column - 1) : QVariant();
+}
+
+std::optional<QString> DataStore::setItem(int row, int column, const QVariant& value) {
+    if (!isCell(row, column)) return u"行号或列号无效"_s;
+    QVariant checked = value;
+    if (std::optional<QString> refusal = checkItemValue(columnDef(column), checked)) return refusal;
+    store(row, column, checked);
+    return std::nullopt;
+}
+
+std::optional<QString> DataStore::setItemText(int row, int column, const QString& text) {
+    if (!isCell(row, column)) return u"行号或列号无效"_s;
+    QVariant value;
+    if (std::optional<QString> refusal = parseItemText(columnDef(column), text, value))
+        return refusal;
+    store(row, column, value);
+    return std::nullopt;
+}
+
+void DataStore::store(int row, int column, const QVariant& value) {
+    if (d_->rows.set(row - 1, column - 1, value)) emit itemSet(row, column);
+}
+
+QString DataStore::displayText(int row, int column) const {
+    if (!isCell(row, column)) return QString();
+    const ColumnDef& def = columnDef(column);
+    const QVariant& value = d_->rows.value(row - 1, column - 1);
+    switch (def.edit) {
+        case EditStyle::Password:
+            return value.toString().isEmpty() ? QString() : kPasswordMask;
+        case EditStyle::DropDownList:
+            for (const ValueListEntry& entry : def.values)
+                if (entry.data == generalText(def.type, value)) return entry.display;
+            break;
+        case EditStyle::DropDownView:
+            if (std::optional<QString> shown = dropDownDisplay(column, value)) return *shown;
+            break;
+        case EditStyle::Edit:
+            break;
+    }
+    return formatValue(def.type, value, def.format);
+}
+
+// The display column of the first list row whose data column holds the value.
+std::optional<QString> DataStore::dropDownDisplay(int column, const QVariant& value) const {
+    const DataStore* list = dropDownStore(column);
+    if (!list || !value.isValid()) return std::nullopt;
+    DropDownIndex& index = d_->dropDownIndexes[column - 1];
+    if (index.stale) {
+        const DropDownViewDef& dropDown = columnDef(column).dropDown;
+        const int data = list->columnNumber(dropDown.dataColumn);
+        const int display = list->columnNumber(dropDown.displayColumn);
+        index.displayByData.clear();
+        for (int r = 1; data > 0 && display > 0 && r <= list->rowCount(); ++r)
+            index.displayByData.insert(list->editText(r, data), list->displayText(r, display));
+        index.stale = false;
+    }
+    const auto found = index.displayByData.constFind(generalText(columnDef(column).type, value));
+    if (found == index.displayByData.cend()) return std::nullopt;
+    return *found;
+}
+
+QString DataStore::editText(int row, int column) const {
+    if (!isCell(row, column) || columnDef(column).storedAsHash) return QString();
+    return generalText(columnDef(column).type, d_->rows.value(row - 1, column - 1));
+}
+
+QString DataStore::getItemString(int row, const QString& column) const {
+    const int c = columnNumber(column);
+    if (!isCell(row, c)) return QString();
+    return generalText(columnDef(c).type, d_->rows.value(row - 1, c - 1));
+}
+
+std::optional<double> DataStore::getItemNumber(int row, const QString& column) const {
+    const int c = columnNumber(column);
+    const QVariant value = item(row, c);
+    if (!value.isValid()) return std::nullopt;
+    switch (columnDef(c).type) {
+        case ValueType::Long:
+            return double(value.toInt());
+        case ValueType::Decimal:
+            return value.value<Decimal>().toDouble();
+        case ValueType::Char:
+        case ValueType::Date:
+            break;
+    }
+    return std::nullopt;
+}
+
+QDate DataStore::getItemDate(int row, const QString& column) const {
+    const int c = columnNumber(column);
+    const QVariant value = item(row, c);
+    return value.isValid() && columnDef(c).type == ValueType::Date ? value.toDate() : QDate();
+}
+
+QString DataStore::describe(const QString& request) const {
+    return describeView(definition_, d_->protect, request);
+}
+
+QString DataStore::modify(const QString& request) {
+    const auto parsed = parseModify(definition_, request);
+    if (const QString* error = std::get_if<QString>(&parsed)) return *error;
+    const ProtectChange change = std::get<ProtectChange>(parsed);
+    if (d_->protect.at(change.column) != change.protect) {
+        d_->protect[change.column] = change.protect;
+        emit protectChanged(change.column + 1);
+    }
+    return QString();
+}
+
+bool DataStore::isProtected(int column) const {
+    return column >= 1 && column <= columnCount() && d_->protect.at(column - 1);
+}
+
+bool DataStore::isEditable(int column) const {
+    if (column < 1 || column > columnCount()) return false;
+    const ColumnDef& def = columnDef(column);
+    return def.tabOrder > 0 && def.visible && !isProtected(column);
+}
+
+DataStore* DataStore::dropDownStore(int column) const {
+    if (column < 1 || column > columnCount()) return nullptr;
+    const ColumnDef& def = columnDef(column);
+    if (def.edit != EditStyle::DropDownView) return nullptr;
+    const auto found = d_->dropDownStores.find(def.dropDown.view);
+    return found == d_->dropDownStores.end() ? nullptr : found->second.get();
+}
+
+bool DataStore::isRow(int row) const {
+    return row >= 1 && row <= rowCount();
+}
+
+bool DataStore::isCell(int row, int column) const {
+    return isRow(row) && column >= 1 && column <= columnCount();
+}
+
+const ColumnDef& DataStore::columnDef(int column) const {
+    return definition_.columns.at(column - 1);
+}
+
+}  // namespace pelx

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "dataview/core/view_definition.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace pelx {
+
+class Transaction;
+
+// Finds a view definition by name (the model's catalogue); used for drop-down lists.
+using ViewLookup = std::function<const ViewDef*(const QString& name)>;
+
+enum class RowStatus { NotModified, DataModified, New, NewModified };
+
+// The data of one data view without any widget: the rows as retrieved and as
+// edited, their statuses, the rows deleted since the last retrieval or update,
+// the per-column protect attribute, and the drop-down lists' own stores.
+// Rows and columns count from 1, as the window handlers do.
+class DataStore : public QObject {
+    Q_OBJECT
+public:
+    explicit DataStore(const ViewDef& definition, ViewLookup views = {}, QObject* parent = nullptr);
+    ~DataStore() override;
+
+    const ViewDef& definition() const { return definition_; }
+
+    // Binds the store (and the stores of its drop-down lists, which retrieve at
+    // once) to the transaction. Returns 1, or -1 without a connection.
+    int setTransObject(Transaction* transaction);
+    Transaction* transObject() const { return transaction_; }
+
+    // Replaces every row with the table's rows; pending changes are dropped.
+    // Returns the row count, -1 on failure (lastError() says why). The arguments
+    // are kept for the computed fields; a view that reads nothing has no rows.
+    int retrieve(const QVariantList& arguments = {});
+    QVariantList retrievalArguments() const;
+    // Appends (before = 0) or inserts a row holding the initial values; its number.
+    int insertRow(int before);
+    // Moves the row to the deleted buffer (a new row is simply dropped). 1 or -1.
+    int deleteRow(int row);
+    // Writes deletions, then changes and insertions, by key, with bound parameters,
+    // only the columns written back. 1 on success: statuses reset, keys that the
+    // database assigned are in the rows. -1 on failure: every row, value and status
+    // stays as it was, so that a corrected second update writes them all.
+    // An UPDATE or DELETE that touches no row is a failure. No commit.
+    int update();
+
+    int rowCount() const;
+    int deletedCount() const;
+    int modifiedCount() const;  // rows with a status other than NotModified
+    RowStatus rowStatus(int row) const;
+    int columnCount() const;
+    int columnNumber(const QString& column) const;  // 1-based, 0 when absent
+
+    // Values: QString (char), int (long), pelx::Decimal (decimal), QDate (date);
+    // an invalid QVariant is NULL.
+    QVariant item(int row, int column) const;
+    QVariant item(int row, const QString& column) const;
+    QVariant originalItem(int row, int column) const;  // as retrieved
+    // Sets a value that already has the column's type; refuses (returns a reason)
+    // values of another type. Text wider than the column is refused by update(),
+    // as the database would. The row becomes modified unless the value is the same.
+    std::optional<QString> setItem(int row, int column, const QVariant& value);
+    // Parses typed text for the column (number, date, text limits) and sets it.
+    // Returns the reason when the text is refused; nothing is stored then.
+    std::optional<QString> setItemText(int row, int column, const QString& text);
+    // The value as the view shows it (display format, password mask, and for a
+    // drop-down list the display column of the matching row).
+    QString displayText(int row, int column) const;
+    // The value as an editor starts with it (no format, no mask; empty for a
+    // hashed password, which the user retypes).
+    QString editText(int row, int column) const;
+
+    QString getItemString(int row, const QString& column) const;  // null QString when empty
+    std::optional<double> getItemNumber(int row, const QString& column) const;
+    QDate getItemDate(int row, const QString& column) const;  // null QDate when empty
+
+    // "#3.Name", "col.Tag", "col.Coltype", "col_t.text", "DataView.Column.Count",
+    // "col.Protect"; "!" for an unknown object or attribute.
+    QString describe(const QString& request) const;
+    // "col.protect=1" / "col.protect=0"; "" on success, else an error text.
+    QString modify(const QString& request);
+    bool isProtected(int column) const;
+    bool isEditable(int column) const;  // tab order > 0, visible and not protected
+
+    // The store of a drop-down view column's list (nullptr for other columns).
+    DataStore* dropDownStore(int column) const;
+
+    QString lastError() const { return lastError_; }
+
+signals:
+    void reset();  // after retrieve
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void itemSet(int row, int column);
+    void protectChanged(int column);
+    void updated();  // after a successful update
+
+private:
+    void createDropDownStore(const QString& viewName);
+    static QVariant initialValue(const ColumnDef& column);
+    void store(int row, int column, const QVariant& value);
+    std::optional<QString> dropDownDisplay(int column, const QVariant& value) const;
+    bool isRow(int row) const;
+    bool isCell(int row, int column) const;
+    const ColumnDef& columnDef(int column) const;
+
+    struct Private;
+    ViewDef definition_;
+    ViewLookup views_;
+    Transaction* transaction_ = nullptr;
+    QString lastError_;
+    std::unique_ptr<Private> d_;
+};
+
+}  // namespace pelx

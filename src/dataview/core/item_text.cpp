@@ -1,0 +1,107 @@
+#include "dataview/core/item_text.h"
+
+#include "dataview/core/item_check.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+namespace {
+
+const QString kNotANumber = u"请输入有效的数字"_s;
+const QString kOutOfRange = u"数值超出范围"_s;
+
+// A plain decimal number: sign, digits, at most one point; no exponent, no grouping.
+const QRegularExpression& numberPattern() {
+    static const QRegularExpression pattern(u"^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"_s);
+    return pattern;
+}
+
+std::optional<QString> parseLong(const QString& text, QVariant& value) {
+    const QRegularExpressionMatch m = numberPattern().match(text);
+    if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0)) return kNotANumber;
+    if (m.capturedLength(3) > 0 || text.contains(u'.')) return u"请输入整数"_s;
+    bool ok = false;
+    const qlonglong n = text.toLongLong(&ok);
+    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return kOutOfRange;
+    value = int(n);
+    return std::nullopt;
+}
+
+std::optional<QString> parseDecimal(const QString& text, QVariant& value) {
+    const QRegularExpressionMatch m = numberPattern().match(text);
+    if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0)) return kNotANumber;
+    QString whole = m.captured(2);
+    whole.remove(QRegularExpression(u"^0+"_s));
+    QString fraction = m.captured(3);
+    while (fraction.size() > 2 && fraction.endsWith(u'0')) fraction.chop(1);
+    if (fraction.size() > 2) return u"小数位数不能超过两位"_s;
+    if (whole.size() > 16) return kOutOfRange;
+    const qint64 cents = whole.toLongLong() * 100 + fraction.leftJustified(2, u'0').toLongLong();
+    value = QVariant::fromValue(Decimal{m.captured(1) == u"-"_s ? -cents : cents});
+    return std::nullopt;
+}
+
+std::optional<QString> parseDate(const QString& text, QVariant& value) {
+    static const QRegularExpression pattern(u"^([0-9]{4})[-/]([0-9]{1,2})[-/]([0-9]{1,2})$"_s);
+    const QRegularExpressionMatch m = pattern.match(text);
+    const QDate date =
+        m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt())
+                     : QDate();
+    if (!date.isValid()) return u"请输入有效的日期(yyyy-mm-dd)"_s;
+    value = date;
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString generalText(ValueType type, const QVariant& value) {
+    if (!value.isValid()) return QString();
+    switch (type) {
+        case ValueType::Char:
+            return value.toString();
+        case ValueType::Long:
+            return QString::number(value.toInt());
+        case ValueType::Decimal:
+            return value.value<Decimal>().toString();
+        case ValueType::Date:
+            return value.toDate().toString(u"yyyy-MM-dd"_s);
+    }
+    return QString();
+}
+
+std::optional<QString> parseItemText(const ColumnDef& column, const QString& text,
+                                     QVariant& value) {
+    if (column.type == ValueType::Char) {
+        if (text.isEmpty()) {
+            value = QVariant();
+            return std::nullopt;
+        }
+        if (std::optional<QString> refusal = charRefusal(column, text)) return refusal;
+        value = text;
+        return std::nullopt;
+    }
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        value = QVariant();
+        return std::nullopt;
+    }
+    switch (column.type) {
+        case ValueType::Long:
+            return parseLong(trimmed, value);
+        case ValueType::Decimal:
+            return parseDecimal(trimmed, value);
+        case ValueType::Date:
+            return parseDate(trimmed, value);
+        case ValueType::Char:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace pelx

@@ -1,0 +1,135 @@
+#include "dataview/core/store_writer.h"
+
+#include "dataview/core/item_check.h"
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+
+StoreWriter::StoreWriter(Transaction& transaction, const ViewDef& view, const RowBuffer& rows)
+    : transaction_(transaction), view_(view), rows_(rows), key_(view.columnIndex(view.key)) {}
+
+bool StoreWriter::write() {
+    if (view_.updateTable.isEmpty() || key_ < 0) {
+        error_ = u"该视图没有可保存的表"_s;
+        return false;
+    }
+    return validate() && deleteRows() && updateRows() && insertRows();
+}
+
+// A new row writes every column written back (but a key the database assigns);
+// a changed row only the columns whose value differs from the database's.
+QList<int> StoreWriter::writtenColumns(int row) const {
+    const bool isNew =
+        rows_.status(row) == RowStatus::New || rows_.status(row) == RowStatus::NewModified;
+    QList<int> columns;
+    for (int c = 0; c < view_.columns.size(); ++c) {
+        if (!view_.columns.at(c).updatable) continue;
+        if (isNew && c == key_ && view_.keyAssignedByDatabase) continue;
+        if (rows_.isChanged(row, c)) columns << c;
+    }
+    return columns;
+}
+
+bool StoreWriter::validate() {
+    for (int row = 0; row < rows_.size(); ++row) {
+        if (rows_.status(row) == RowStatus::NotModified) continue;
+        for (int c : writtenColumns(row))
+            if (!validateValue(view_.columns.at(c), rows_.value(row, c))) return false;
+    }
+    return true;
+}
+
+bool StoreWriter::validateValue(const ColumnDef& column, const QVariant& value) {
+    if (column.type != ValueType::Char || !value.isValid()) return true;
+    switch (charFit(column, value.toString())) {
+        case CharFit::Fits:
+            return true;
+        case CharFit::TooLong:
+            error_ = u"列“%1”的内容超过%2个字节"_s.arg(column.name).arg(column.charWidth);
+            return false;
+        case CharFit::NotEncodable:
+            break;
+    }
+    error_ = u"列“%1”的内容含有不能保存的字符"_s.arg(column.name);
+    return false;
+}
+
+bool StoreWriter::deleteRows() {
+    const QString sql = transaction_.dialect().remove(view_.updateTable, view_.key);
+    for (int d = 0; d < rows_.deletedSize(); ++d) {
+        const QVariant key = rows_.deletedOriginal(d, key_);
+        const QString untouched = u"要删除的记录“%1”在数据库中已被修改或删除"_s.arg(key.toString());
+        if (!execute(sql, {param(key_, key)}, true, untouched)) return false;
+    }
+    return true;
+}
+
+bool StoreWriter::updateRows() {
+    for (int row = 0; row < rows_.size(); ++row) {
+        if (rows_.status(row) != RowStatus::DataModified) continue;
+        const QList<int> columns = writtenColumns(row);
+        if (columns.isEmpty()) continue;
+        QStringList names;
+        QList<Param> params;
+        for (int c : columns) {
+            names << view_.columns.at(c).name;
+            params << param(c, rows_.value(row, c));
+        }
+        params << param(key_, rows_.original(row, key_));
+        const QString untouched = u"第%1行的记录在数据库中已被修改或删除,不能保存"_s.arg(row + 1);
+        const QString sql = transaction_.dialect().update(view_.updateTable, names, view_.key);
+        if (!execute(sql, params, true, untouched)) return false;
+    }
+    return true;
+}
+
+bool StoreWriter::insertRows() {
+    for (int row = 0; row < rows_.size(); ++row) {
+        const RowStatus status = rows_.status(row);
+        if (status != RowStatus::New && status != RowStatus::NewModified) continue;
+        QStringList names;
+        QList<Param> params;
+        for (int c : writtenColumns(row)) {
+            names << view_.columns.at(c).name;
+            params << param(c, rows_.value(row, c));
+        }
+        const QString sql = transaction_.dialect().insert(view_.updateTable, names);
+        if (!execute(sql, params, false, QString())) return false;
+        if (view_.keyAssignedByDatabase && !readAssignedKey(row)) return false;
+    }
+    return true;
+}
+
+// Read at once, on the same connection, so that the row can be changed or
+// deleted again without a new retrieval.
+bool StoreWriter::readAssignedKey(int row) {
+    const QString sql = transaction_.dialect().lastInsertedKey(view_.updateTable, view_.key);
+    Row values;
+    const int rc = transaction_.selectInto(sql, {}, {view_.columns.at(key_).type}, values);
+    if (rc != 0 || values.isEmpty()) {
+        error_ = rc < 0 ? transaction_.sqlErrText() : u"读不到数据库为新行分配的编号"_s;
+        return false;
+    }
+    assignedKeys_ << AssignedKey{row, values.first()};
+    return true;
+}
+
+bool StoreWriter::execute(const QString& sql, const QList<Param>& params, bool mustTouchRow,
+                          const QString& untouched) {
+    if (transaction_.execute(sql, params) != 0) {
+        error_ = transaction_.sqlErrText();
+        return false;
+    }
+    if (mustTouchRow && transaction_.sqlNRows() == 0) {
+        error_ = untouched;
+        return false;
+    }
+    return true;
+}
+
+Param StoreWriter::param(int column, const QVariant& value) const {
+    return Param{view_.columns.at(column).type, value};
+}
+
+}  // namespace pelx

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "dataview/core/row_buffer.h"
+#include "dataview/core/view_definition.h"
+#include "db/transaction.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace pelx {
+
+// A key that the database gave an inserted row (0-based row).
+struct AssignedKey {
+    int row = 0;
+    QVariant key;
+};
+
+// Writes the pending rows of a data view to its update table: first every value
+// is checked as the database would (GBK width of text), then deletions, changes
+// and insertions are sent, each by key with bound parameters, only the columns
+// written back. The buffer itself is left alone: the caller applies the result
+// only when everything went through, so a failed save keeps every pending row.
+class StoreWriter {
+public:
+    StoreWriter(Transaction& transaction, const ViewDef& view, const RowBuffer& rows);
+
+    bool write();
+    QString error() const { return error_; }
+    const QList<AssignedKey>& assignedKeys() const { return assignedKeys_; }
+
+private:
+    QList<int> writtenColumns(int row) const;
+    bool validate();
+    bool validateValue(const ColumnDef& column, const QVariant& value);
+    bool deleteRows();
+    bool updateRows();
+    bool insertRows();
+    bool readAssignedKey(int row);
+    bool execute(const QString& sql, const QList<Param>& params, bool mustTouchRow,
+                 const QString& untouched);
+    Param param(int column, const QVariant& value) const;
+
+    Transaction& transaction_;
+    const ViewDef& view_;
+    const RowBuffer& rows_;
+    int key_ = -1;
+    QString error_;
+    QList<AssignedKey> assignedKeys_;
+};
+
+}  // namespace pelx

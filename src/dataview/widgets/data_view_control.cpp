@@ -1,0 +1,350 @@
+#include "dataview/widgets/data_view_control.h"
+
+#include "dataview/widgets/drop_down_source.h"
+#include "dataview/widgets/field_editor.h"
+#include "dataview/widgets/freeform_widget.h"
+#include "dataview/widgets/grid_model.h"
+#include "dataview/widgets/grid_widget.h"
+#include "dataview/widgets/row_selection.h"
+#include "dataview/widgets/tab_order.h"
+#include "dataview/widgets/view_style.h"
+#include "text/password_hash.h"
+#include "ui/message_boxes.h"
+
+#include <QHash>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+
+struct DataViewControl::Private : EditHost {
+    Private(DataViewControl* control, DataViewServices services)
+        : q(control), services(std::move(services)) {}
+
+    DataStore& store() override { return *q->store_; }
+    int currentRow() const override { return row; }
+    int currentColumn() const override { return column; }
+    void moveCurrent(int newRow, int newColumn) override;
+    void clickedAt(int clickedRow, int clickedColumn) override;
+    bool commitEdit(FieldEditor& editor, int editRow, int editColumn) override;
+    bool commitChoice(int choiceRow, int choiceColumn, const QString& dataText) override;
+    DropDownSource* dropDownSource(int listColumn) override;
+
+    bool storeTyped(int itemRow, int itemColumn, const QString& typed, FieldEditor* editor,
+                    bool quietIfRepeated = false);
+    int commitOpenEdit();
+    int moveTo(int newRow, int newColumn);
+    int firstColumn() const;
+    QString columnName(int number) const;
+
+    void rowInserted(int inserted);
+    void rowRemoved(int removed);
+    void rowsReset();
+    void protectChanged(int changed);
+    void watchLists();
+    void listChanged(int listColumn);
+
+    DataViewControl* q;
+    DataViewServices services;
+    ViewSurface* surface = nullptr;
+    GridModel* model = nullptr;  // the grid's, for the highlight
+    RowSelection selection;
+    int row = 0;
+    int column = 0;
+    struct Refusal {
+        int row = 0;
+        int column = 0;
+        QString text;
+    } refused;  // the text refused last, so that a handler's move right after does not repeat it
+    QHash<int, DropDownSource*> sources;   // by column
+    QHash<int, const DataStore*> watched;  // list stores followed, by column
+};
+
+void DataViewControl::Private::moveCurrent(int newRow, int newColumn) {
+    const bool rowChanged = newRow != row;
+    row = newRow;
+    column = newColumn;
+    surface->showCurrent();
+    if (rowChanged) emit q->rowfocuschanged(row);
+}
+
+void DataViewControl::Private::clickedAt(int clickedRow, int clickedColumn) {
+    emit q->clicked(clickedRow, columnName(clickedColumn));
+}
+
+bool DataViewControl::Private::commitEdit(FieldEditor& editor, int editRow, int editColumn) {
+    if (!editor.isModified()) return true;
+    return storeTyped(editRow, editColumn, editor.text(), &editor);
+}
+
+bool DataViewControl::Private::commitChoice(int choiceRow, int choiceColumn,
+                                            const QString& dataText) {
+    return storeTyped(choiceRow, choiceColumn, dataText, nullptr);
+}
+
+// The typed text becomes the item's value (a password to be kept as a hash is
+// hashed first, and nothing is stored when hashing fails); itemchanged follows
+// once the value is stored, and carries the text as typed. A refused text leaves
+// the item and the editor as they were.
+bool DataViewControl::Private::storeTyped(int itemRow, int itemColumn, const QString& typed,
+                                          FieldEditor* editor, bool quietIfRepeated) {
+    const ColumnDef& def = q->store_->definition().columns.at(itemColumn - 1);
+    const QString text = def.storedAsHash && !typed.isEmpty() ? hashPassword(typed) : typed;
+    if (def.storedAsHash && !typed.isEmpty() && text.isEmpty()) return false;
+    if (std::optional<QString> refusal = q->store_->setItemText(itemRow, itemColumn, text)) {
+        const bool repeated =
+            refused.row == itemRow && refused.column == itemColumn && refused.text == typed;
+        if (services.messages && !(quietIfRepeated && repeated))
+            services.messages->message(u"提示"_s, *refusal);
+        refused = {itemRow, itemColumn, typed};
+        return false;
+    }
+    refused = {};
+    if (editor) editor->setModified(false);
+    emit q->itemchanged(itemRow, def.name, typed);
+    return true;
+}
+
+DropDownSource* DataViewControl::Private::dropDownSource(int listColumn) {
+    DropDownSource* source = sources.value(listColumn);
+    const DataStore* list = q->store_->dropDownStore(listColumn);
+    if (source && (!list || source->listDefinition() == &list->definition())) return source;
+    delete source;
+    source = new DropDownSource(*q->store_, listColumn, q);
+    sources.insert(listColumn, source);
+    return source;
+}
+
+int DataViewControl::Private::commitOpenEdit() {
+    const ActiveEdit edit = surface->activeEdit();
+    if (!edit.editor) return 1;
+    return commitEdit(*edit.editor, edit.row, edit.column) ? 1 : -1;
+}
+
+// A window handler moves the current item. Text typed and not yet accepted is
+// accepted first, as leaving the item would; when it is refused the move fails
+// and the editor keeps the text, so nothing typed is lost. A refusal that the
+// handler's own accepttext has just shown is not shown a second time.
+int DataViewControl::Private::moveTo(int newRow, int newColumn) {
+    const ActiveEdit edit = surface->activeEdit();
+    if (edit.editor && (edit.row != newRow || edit.column != newColumn)) {
+        if (edit.editor->isModified() &&
+            !storeTyped(edit.row, edit.column, edit.editor->text(), edit.editor, true))
+            return -1;
+        surface->dropEdit();
+    }
+    moveCurrent(newRow, newColumn);
+    return 1;
+}
+
+int DataViewControl::Private::firstColumn() const {
+    const QList<int> order = tabColumns(*q->store_);
+    if (!order.isEmpty()) return order.first();
+    const QList<ColumnDef>& columns = q->store_->definition().columns;
+    for (int c = 1; c <= columns.size(); ++c)
+        if (columns.at(c - 1).visible) return c;
+    return 0;
+}
+
+QString DataViewControl::Private::columnName(int number) const {
+    const QList<ColumnDef>& columns = q->store_->definition().columns;
+    return number >= 1 && number <= columns.size() ? columns.at(number - 1).name : QString();
+}
+
+void DataViewControl::Private::rowInserted(int inserted) {
+    selection.rowInserted(inserted);
+    if (row == 0) {
+        moveCurrent(inserted, column);
+        return;
+    }
+    if (inserted <= row) ++row;
+    surface->showCurrent();
+}
+
+void DataViewControl::Private::rowRemoved(int removed) {
+    selection.rowRemoved(removed);
+    const ActiveEdit edit = surface->activeEdit();
+    if (edit.editor && edit.row == removed) surface->dropEdit();
+    if (removed > row) return;
+    if (removed < row) {
+        --row;
+        surface->showCurrent();
+        return;
+    }
+    // The current row went: the row after it, or the new last row, is current.
+    row = qMin(row, q->store_->rowCount());
+    surface->showCurrent();
+    emit q->rowfocuschanged(row);
+}
+
+void DataViewControl::Private::rowsReset() {
+    selection.setAll(0, false);
+    surface->dropEdit();
+    const int first = q->store_->rowCount() > 0 ? 1 : 0;
+    if (first == row) {
+        surface->showCurrent();
+        if (row > 0) emit q->rowfocuschanged(row);
+        return;
+    }
+    moveCurrent(first, column);
+}
+
+void DataViewControl::Private::protectChanged(int changed) {
+    surface->columnChanged(changed);
+}
+
+// The display text of a drop-down column follows the rows of its list.
+void DataViewControl::Private::watchLists() {
+    for (int c = 1; c <= q->store_->columnCount(); ++c) {
+        const DataStore* list = q->store_->dropDownStore(c);
+        if (!list || watched.value(c) == list) continue;
+        watched.insert(c, list);
+        const auto changed = [this, c] { listChanged(c); };
+        connect(list, &DataStore::reset, q, changed);
+        connect(list, &DataStore::rowInserted, q, changed);
+        connect(list, &DataStore::rowRemoved, q, changed);
+        connect(list, &DataStore::itemSet, q, changed);
+        listChanged(c);
+    }
+}
+
+void DataViewControl::Private::listChanged(int listColumn) {
+    surface->columnChanged(listColumn);
+}
+
+DataViewControl::DataViewControl(const ViewDef& definition, DataViewServices services,
+                                 QWidget* parent)
+    : QWidget(parent),
+      store_(new DataStore(definition, services.views, this)),
+      d_(std::make_unique<Private>(this, std::move(services))) {
+    setFont(viewFont());
+    if (definition.layout == Layout::Grid) {
+        auto* grid = new GridWidget(*d_, d_->selection, this);
+        d_->model = grid->gridModel();
+        d_->surface = grid;
+    } else {
+        d_->surface = new FreeformWidget(*d_, this);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(d_->surface->widget());
+    setFocusProxy(d_->surface->widget());
+    d_->column = d_->firstColumn();
+    connect(store_, &DataStore::rowInserted, this, [this](int row) { d_->rowInserted(row); });
+    connect(store_, &DataStore::rowRemoved, this, [this](int row) { d_->rowRemoved(row); });
+    connect(store_, &DataStore::reset, this, [this] { d_->rowsReset(); });
+    connect(store_, &DataStore::protectChanged, this,
+            [this](int column) { d_->protectChanged(column); });
+    d_->surface->showCurrent();
+}
+
+DataViewControl::~DataViewControl() = default;
+
+int DataViewControl::settransobject(Transaction& transaction) {
+    const int result = store_->setTransObject(&transaction);
+    d_->watchLists();
+    return result;
+}
+
+int DataViewControl::retrieve(const QVariantList& arguments) {
+    d_->surface->dropEdit();
+    return store_->retrieve(arguments);
+}
+
+int DataViewControl::insertrow(int before) {
+    return store_->insertRow(before);
+}
+
+int DataViewControl::deleterow(int row) {
+    return store_->deleteRow(row == 0 ? d_->row : row);
+}
+
+int DataViewControl::update() {
+    return store_->update();
+}
+
+int DataViewControl::accepttext() {
+    return d_->commitOpenEdit();
+}
+
+int DataViewControl::rowcount() const {
+    return store_->rowCount();
+}
+
+int DataViewControl::getrow() const {
+    return d_->row;
+}
+
+int DataViewControl::setrow(int row) {
+    if (row < 1 || row > store_->rowCount()) return -1;
+    return d_->moveTo(row, d_->column);
+}
+
+int DataViewControl::scrolltorow(int row) {
+    return setrow(row);
+}
+
+int DataViewControl::getcolumn() const {
+    return d_->column;
+}
+
+int DataViewControl::setcolumn(int column) {
+    if (!store_->isEditable(column)) return -1;
+    return d_->moveTo(d_->row, column);
+}
+
+int DataViewControl::setcolumn(const QString& column) {
+    return setcolumn(store_->columnNumber(column));
+}
+
+int DataViewControl::setfocus() {
+    d_->surface->focusCurrent();
+    return 1;
+}
+
+int DataViewControl::selectrow(int row, bool select) {
+    if (row < 0 || row > store_->rowCount()) return -1;
+    if (row == 0)
+        d_->selection.setAll(store_->rowCount(), select);
+    else
+        d_->selection.set(row, select);
+    if (d_->model) d_->model->highlightChanged(row);
+    return 1;
+}
+
+bool DataViewControl::isselected(int row) const {
+    return d_->selection.contains(row);
+}
+
+QString DataViewControl::describe(const QString& request) const {
+    return store_->describe(request);
+}
+
+QString DataViewControl::modify(const QString& request) {
+    return store_->modify(request);
+}
+
+int DataViewControl::columnCount() const {
+    return store_->columnCount();
+}
+
+QString DataViewControl::getitemstring(int row, const QString& column) const {
+    return store_->getItemString(row, column);
+}
+
+std::optional<double> DataViewControl::getitemnumber(int row, const QString& column) const {
+    return store_->getItemNumber(row, column);
+}
+
+QDate DataViewControl::getitemdate(int row, const QString& column) const {
+    return store_->getItemDate(row, column);
+}
+
+int DataViewControl::setitem(int row, const QString& column, const QVariant& value) {
+    const int number = store_->columnNumber(column);
+    if (number == 0) return -1;
+    return store_->setItem(row, number, value) ? -1 : 1;
+}
+
+}  // namespace pelx

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "dataview/core/data_store.h"
+
+#include <QWidget>
+
+namespace pelx {
+
+class MessageBoxes;
+class Transaction;
+
+// What a data view control needs from its surroundings.
+struct DataViewServices {
+    ViewLookup views;                  // definitions of the drop-down list views
+    MessageBoxes* messages = nullptr;  // where a refused typed value is reported
+};
+
+// The data view control (dw_1 of every window): draws a view definition as a grid
+// or a freeform card, lets the user edit it with keyboard or mouse, and offers the
+// operations the window handlers call. Rows and columns count from 1.
+class DataViewControl : public QWidget {
+    Q_OBJECT
+public:
+    DataViewControl(const ViewDef& definition, DataViewServices services,
+                    QWidget* parent = nullptr);
+    ~DataViewControl() override;
+
+    DataStore& store() { return *store_; }
+    const DataStore& store() const { return *store_; }
+
+    int settransobject(Transaction& transaction);
+    int retrieve(const QVariantList& arguments = {});
+    int insertrow(int before);
+    int deleterow(int row);
+    int update();
+    // Takes the text being edited into the current item (raising itemchanged).
+    // 1, or -1 when the text is refused (the message has been shown).
+    int accepttext();
+
+    int rowcount() const;
+    int getrow() const;         // current row, 0 when none
+    int setrow(int row);        // 1 or -1
+    int scrolltorow(int row);   // 1 or -1
+    int getcolumn() const;      // current column, 0 when none
+    int setcolumn(int column);  // 1 or -1 (a hidden or read-only column is refused)
+    int setcolumn(const QString& column);
+    int setfocus();
+    int selectrow(int row, bool select);  // row 0: every row
+    bool isselected(int row) const;
+
+    QString describe(const QString& request) const;
+    QString modify(const QString& request);
+    int columnCount() const;
+
+    QString getitemstring(int row, const QString& column) const;
+    std::optional<double> getitemnumber(int row, const QString& column) const;
+    QDate getitemdate(int row, const QString& column) const;
+    int setitem(int row, const QString& column, const QVariant& value);
+
+signals:
+    // A click: the row (0 outside the rows) and the clicked column's name ("" for none).
+    void clicked(int row, const QString& column);
+    // An edited value was accepted into the row (Enter, leaving the field, accepttext).
+    void itemchanged(int row, const QString& column, const QString& text);
+    void rowfocuschanged(int row);
+
+private:
+    struct Private;
+    DataStore* store_;
+    std::unique_ptr<Private> d_;
+};
+
+}  // namespace pelx

@@ -1,0 +1,365 @@
+#include "dataview/widgets/grid_widget.h"
+
+#include "dataview/core/data_store.h"
+#include "dataview/widgets/drop_down_field.h"
+#include "dataview/widgets/field_factory.h"
+#include "dataview/widgets/grid_header.h"
+#include "dataview/widgets/grid_model.h"
+#include "dataview/widgets/tab_order.h"
+#include "dataview/widgets/view_style.h"
+#include "ui/window_units.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace pelx {
+namespace {
+
+bool isTabKey(const QKeyEvent* key) {
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+}
+
+bool isForwardTab(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+}
+
+bool isTyping(const QKeyEvent* key) {
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    return !key->text().isEmpty() && key->text().at(0).isPrint();
+}
+
+bool opensList(const QKeyEvent* key) {
+    return key->key() == Qt::Key_F4 ||
+           (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier));
+}
+
+}  // namespace
+
+GridWidget::GridWidget(EditHost& host, const RowSelection& selection, QWidget* parent)
+    : QTableView(parent),
+      host_(host),
+      store_(host.store()),
+      model_(new GridModel(host.store(), &selection, this)) {
+    auto* header = new GridHeader(store_.definition(), this);
+    setHorizontalHeader(header);
+    setModel(model_);
+    connect(header, &GridHeader::labelPressed, this, &GridWidget::labelPressed);
+    setUpLook();
+    followStore();
+}
+
+void GridWidget::setUpLook() {
+    const ViewDef& definition = store_.definition();
+    setFont(viewFont());
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, backgroundColor(definition.background, colours));
+    setPalette(colours);
+    QHeaderView* rows = verticalHeader();
+    rows->hide();
+    rows->setMinimumSectionSize(1);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(unitsToPixelsY(definition.detailHeight));
+    horizontalHeader()->setMinimumSectionSize(1);
+    for (int c = 0; c < definition.columns.size(); ++c) {
+        const ColumnDef& column = definition.columns.at(c);
+        setColumnHidden(c, !column.visible);
+        setColumnWidth(c, unitsToPixelsX(column.width));
+    }
+}
+
+// The editor stays on its row while rows come and go around it.
+void GridWidget::followStore() {
+    connect(&store_, &DataStore::reset, this, &GridWidget::closeEditor);
+    connect(&store_, &DataStore::rowInserted, this, [this](int row) {
+        if (editor_ && row <= editRow_) ++editRow_;
+        placeEditor();
+    });
+    connect(&store_, &DataStore::rowRemoved, this, [this](int row) {
+        if (editor_ && row == editRow_) closeEditor();
+        if (editor_ && row < editRow_) --editRow_;
+        placeEditor();
+    });
+    connect(&store_, &DataStore::itemSet, this, [this](int row, int column) {
+        if (editor_ && row == editRow_ && column == editColumn_)
+            editor_->itemSet(store_.editText(row, column), store_.displayText(row, column));
+    });
+}
+
+int GridWidget::shownColumn(int column) const {
+    if (column >= 1 && column <= model_->columnCount() && !isColumnHidden(column - 1))
+        return column - 1;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (!isColumnHidden(c)) return c;
+    return 0;
+}
+
+void GridWidget::showCurrent() {
+    const int row = host_.currentRow();
+    if (editor_ && (editRow_ != row || editColumn_ != host_.currentColumn())) closeEditor();
+    if (row < 1) {
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+        return;
+    }
+    const QModelIndex at = model_->index(row - 1, shownColumn(host_.currentColumn()));
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    scrollTo(at);
+}
+
+void GridWidget::focusCurrent() {
+    if (editor_)
+        editor_->setFocus();
+    else
+        setFocus();
+}
+
+ActiveEdit GridWidget::activeEdit() const {
+    return {editor_, editRow_, editColumn_};
+}
+
+void GridWidget::dropEdit() {
+    closeEditor();
+}
+
+void GridWidget::columnChanged(int column) {
+    if (editor_ && editColumn_ == column) {
+        if (!store_.isEditable(column))
+            closeEditor();
+        else
+            editor_->itemSet(store_.editText(editRow_, column),
+                             store_.displayText(editRow_, column));
+    }
+    model_->columnTextsChanged(column);
+}
+
+bool GridWidget::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && isTabKey(static_cast<QKeyEvent*>(event))) {
+        tab(isForwardTab(static_cast<QKeyEvent*>(event)));
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void GridWidget::keyPressEvent(QKeyEvent* event) {
+    if (moveKey(event)) return;
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            stepColumn(-1);
+            return;
+        case Qt::Key_Right:
+            stepColumn(1);
+            return;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (!control) break;
+            moveRows(event->key() == Qt::Key_Home ? MoveHome : MoveEnd, event->modifiers());
+            return;
+        default:
+            break;
+    }
+    const int row = host_.currentRow();
+    const int column = host_.currentColumn();
+    if (event->key() == Qt::Key_F2) {
+        openEditor(row, column);
+        return;
+    }
+    if (opensList(event) || isTyping(event)) {
+        if (openEditor(row, column)) QCoreApplication::sendEvent(editor_, event);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// Keys that leave the cell, the same with or without an editor open.
+bool GridWidget::moveKey(QKeyEvent* event) {
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            enter();
+            return true;
+        case Qt::Key_Up:
+            moveRows(MoveUp, event->modifiers());
+            return true;
+        case Qt::Key_Down:
+            if (alt) return false;
+            moveRows(MoveDown, event->modifiers());
+            return true;
+        case Qt::Key_PageUp:
+            moveRows(MovePageUp, event->modifiers());
+            return true;
+        case Qt::Key_PageDown:
+            moveRows(MovePageDown, event->modifiers());
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Keys of the open editor: the moves above, Tab, and Esc to drop the typed text.
+bool GridWidget::editKey(QKeyEvent* event) {
+    if (isTabKey(event)) {
+        tab(isForwardTab(event));
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        closeEditor();
+        return true;
+    }
+    return moveKey(event);
+}
+
+void GridWidget::tab(bool forward) {
+    if (!finishEdit()) return;
+    const QList<int> order = tabColumns(store_);
+    const TabStep step = tabStep(order, host_.currentColumn(), forward);
+    const int row = host_.currentRow() + (step.wrapped ? (forward ? 1 : -1) : 0);
+    if (order.isEmpty() || row < 1 || row > store_.rowCount()) {
+        focusNextPrevChild(forward);
+        return;
+    }
+    goTo(row, step.column);
+    openEditor(row, step.column);
+}
+
+void GridWidget::enter() {
+    if (!finishEdit()) return;
+    const int row = host_.currentRow() + 1;
+    if (row > 1 && row <= store_.rowCount()) goTo(row, host_.currentColumn());
+}
+
+void GridWidget::moveRows(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (!finishEdit() || host_.currentRow() < 1) return;
+    const QModelIndex target = moveCursor(action, modifiers);
+    if (target.isValid()) goTo(target.row() + 1, host_.currentColumn());
+}
+
+void GridWidget::stepColumn(int delta) {
+    if (!finishEdit() || host_.currentRow() < 1) return;
+    for (int c = host_.currentColumn() + delta; c >= 1 && c <= model_->columnCount(); c += delta) {
+        if (isColumnHidden(c - 1)) continue;
+        goTo(host_.currentRow(), c);
+        return;
+    }
+}
+
+void GridWidget::goTo(int row, int column) {
+    host_.moveCurrent(row, column);
+}
+
+bool GridWidget::openEditor(int row, int column) {
+    if (row < 1 || row > store_.rowCount() || !store_.isEditable(column)) return false;
+    if (editor_ && editRow_ == row && editColumn_ == column) {
+        editor_->setFocus();
+        return true;
+    }
+    closeEditor();
+    editor_ = createField(store_.definition().columns.at(column - 1), column, host_, viewport());
+    QPalette colours = editor_->palette();
+    colours.setColor(QPalette::Base, palette().color(QPalette::Base));
+    editor_->setPalette(colours);
+    editRow_ = row;
+    editColumn_ = column;
+    editor_->installEventFilter(this);
+    if (auto* list = qobject_cast<DropDownField*>(editor_))
+        connect(list, &DropDownField::chosen, this,
+                [this](const QString& data) { host_.commitChoice(editRow_, editColumn_, data); });
+    editor_->beginEdit(store_.editText(row, column), store_.displayText(row, column));
+    placeEditor();
+    editor_->show();
+    editor_->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// Stores the typed text and closes the editor; a refused text keeps it open.
+bool GridWidget::finishEdit() {
+    if (!editor_) return true;
+    QPointer<GridWidget> alive(this);
+    FieldEditor* editor = editor_;
+    if (!host_.commitEdit(*editor, editRow_, editColumn_)) {
+        if (alive && editor_ == editor) editor->setFocus();
+        return false;
+    }
+    if (!alive) return false;
+    closeEditor();
+    return true;
+}
+
+void GridWidget::closeEditor() {
+    if (!editor_) return;
+    FieldEditor* editor = std::exchange(editor_, nullptr);
+    editRow_ = 0;
+    editColumn_ = 0;
+    const bool hadFocus = editor->hasFocus();
+    editor->removeEventFilter(this);
+    editor->disconnect(this);
+    editor->hide();
+    editor->deleteLater();
+    if (hadFocus) setFocus();
+}
+
+void GridWidget::placeEditor() {
+    if (editor_) editor_->setGeometry(visualRect(model_->index(editRow_ - 1, editColumn_ - 1)));
+}
+
+void GridWidget::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty() && openEditor(host_.currentRow(), host_.currentColumn())) {
+        QCoreApplication::sendEvent(editor_, event);
+        return;
+    }
+    QTableView::inputMethodEvent(event);
+}
+
+void GridWidget::mousePressEvent(QMouseEvent* event) {
+    if (!finishEdit()) return;
+    const QPoint at = event->position().toPoint();
+    const QModelIndex index = indexAt(at);
+    if (!index.isValid()) {
+        const int column = columnAt(at.x());
+        host_.clickedAt(0, column >= 0 ? column + 1 : 0);
+        return;
+    }
+    const int row = index.row() + 1;
+    const int column = index.column() + 1;
+    goTo(row, column);
+    if (event->button() == Qt::LeftButton) openEditor(row, column);
+    host_.clickedAt(row, column);
+}
+
+void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ && event->type() == QEvent::KeyPress)
+        return editKey(static_cast<QKeyEvent*>(event));
+    return QTableView::eventFilter(watched, event);
+}
+
+void GridWidget::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    placeEditor();
+}
+
+void GridWidget::updateGeometries() {
+    QTableView::updateGeometries();
+    placeEditor();
+}
+
+void GridWidget::labelPressed(int section) {
+    if (!finishEdit()) return;
+    host_.clickedAt(0, section >= 0 ? section + 1 : 0);
+}
+
+}  // namespace pelx

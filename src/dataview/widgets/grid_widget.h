@@ -1,0 +1,68 @@
+#pragma once
+
+#include "dataview/widgets/view_surface.h"
+
+#include <QTableView>
+
+namespace pelx {
+
+class DataStore;
+class GridModel;
+class RowSelection;
+
+// The grid layout: a header band with the column labels and one detail row per
+// row of the store, read from the store only for the rows on screen. The current
+// cell follows the control; one editor at a time sits over the cell being edited.
+// Keys: Tab/Shift+Tab through the editable columns in tab order (on to the next
+// row), Enter to the same column of the next row, arrows and page keys between
+// cells, typing or F2 starts editing, F4 or Alt+Down opens a drop-down list.
+class GridWidget : public QTableView, public ViewSurface {
+    Q_OBJECT
+public:
+    GridWidget(EditHost& host, const RowSelection& selection, QWidget* parent);
+
+    GridModel* gridModel() const { return model_; }
+
+    QWidget* widget() override { return this; }
+    void showCurrent() override;
+    void focusCurrent() override;
+    ActiveEdit activeEdit() const override;
+    void dropEdit() override;
+    void columnChanged(int column) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
+private:
+    void setUpLook();
+    void followStore();
+    int shownColumn(int column) const;
+    bool moveKey(QKeyEvent* event);
+    bool editKey(QKeyEvent* event);
+    void tab(bool forward);
+    void enter();
+    void moveRows(CursorAction action, Qt::KeyboardModifiers modifiers);
+    void stepColumn(int delta);
+    void goTo(int row, int column);
+    bool openEditor(int row, int column);
+    bool finishEdit();
+    void closeEditor();
+    void placeEditor();
+    void labelPressed(int section);
+
+    EditHost& host_;
+    DataStore& store_;
+    GridModel* model_;
+    FieldEditor* editor_ = nullptr;
+    int editRow_ = 0;
+    int editColumn_ = 0;
+};
+
+}  // namespace pelx

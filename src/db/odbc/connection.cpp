@@ -1,0 +1,61 @@
+#include "db/odbc/connection.h"
+
+#include <sqlext.h>
+
+#include <QByteArray>
+
+namespace pelx::odbc {
+
+Connection::Connection(std::unique_ptr<Environment> environment, Handle handle)
+    : environment_(std::move(environment)), handle_(std::move(handle)) {}
+
+std::unique_ptr<Connection> Connection::open(const QString& connectString, Error& error) {
+    std::unique_ptr<Environment> environment = Environment::create(error);
+    if (!environment) return nullptr;
+    Handle handle;
+    if (!Handle::allocate(SQL_HANDLE_DBC, environment->native(), SQL_HANDLE_ENV, handle, error))
+        return nullptr;
+    QByteArray text = connectString.toUtf8();
+    const SQLRETURN rc =
+        SQLDriverConnect(handle.get(), nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
+                         SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    if (!handle.check(rc, error)) return nullptr;
+    return std::unique_ptr<Connection>(new Connection(std::move(environment), std::move(handle)));
+}
+
+Connection::~Connection() {
+    Error ignored;
+    rollback(ignored);
+    SQLDisconnect(handle_.get());
+}
+
+bool Connection::setAutoCommit(bool on, Error& error) {
+    const SQLULEN value = on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
+    return handle_.check(SQLSetConnectAttr(handle_.get(), SQL_ATTR_AUTOCOMMIT,
+                                           reinterpret_cast<SQLPOINTER>(value), SQL_IS_UINTEGER),
+                         error);
+}
+
+bool Connection::commit(Error& error) {
+    return endTransaction(SQL_COMMIT, error);
+}
+
+bool Connection::rollback(Error& error) {
+    return endTransaction(SQL_ROLLBACK, error);
+}
+
+bool Connection::endTransaction(SQLSMALLINT completion, Error& error) {
+    return handle_.check(SQLEndTran(SQL_HANDLE_DBC, handle_.get(), completion), error);
+}
+
+bool Connection::dbmsName(QString& name, Error& error) const {
+    SQLCHAR buffer[256] = {};
+    SQLSMALLINT length = 0;
+    if (!handle_.check(SQLGetInfo(handle_.get(), SQL_DBMS_NAME, buffer, sizeof buffer, &length),
+                       error))
+        return false;
+    name = QString::fromUtf8(reinterpret_cast<const char*>(buffer));
+    return true;
+}
+
+}  // namespace pelx::odbc

@@ -1,0 +1,117 @@
+#include "db/odbc/row_reader.h"
+
+#include "db/odbc/column_buffer.h"
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx::odbc {
+namespace {
+
+constexpr qsizetype kBlockRows = 256;
+// A value's room for a described char(n) is 4n + 1 bytes of UTF-8; wide text columns
+// (the SQLite driver describes TEXT as 65536) start smaller and grow when needed.
+constexpr qsizetype kMaxInitialTextBytes = 4 * 1024 + 1;
+constexpr qsizetype kUndescribedTextBytes = 4 * 255 + 1;
+// The SQLite driver describes "decimal(2)" as a varchar of size 2, so the size of
+// a decimal column says nothing about its text.
+constexpr qsizetype kDecimalTextBytes = 64;
+
+qsizetype initialTextBytes(ValueType type, qint64 describedSize) {
+    if (type == ValueType::Decimal) return kDecimalTextBytes;
+    if (describedSize <= 0) return kUndescribedTextBytes;
+    return qsizetype(qMin<qint64>(4 * describedSize + 1, kMaxInitialTextBytes));
+}
+
+bool makeBuffers(const Statement& statement, const QList<ValueType>& columns,
+                 std::vector<ColumnBuffer>& buffers, Error& error) {
+    int count = 0;
+    if (!statement.columnCount(count, error)) return false;
+    if (count != columns.size()) {
+        error = Error::ofText(
+            u"the query returns %1 columns, %2 expected"_s.arg(count).arg(columns.size()));
+        return false;
+    }
+    for (int c = 0; c < count; ++c) {
+        qint64 size = 0;
+        if (!statement.columnSize(c + 1, size, error)) return false;
+        buffers.emplace_back(columns[c], kBlockRows, initialTextBytes(columns[c], size));
+    }
+    return true;
+}
+
+bool bindAll(const Statement& statement, std::vector<ColumnBuffer>& buffers, Error& error) {
+    for (size_t c = 0; c < buffers.size(); ++c)
+        if (!buffers[c].bind(statement.native(), int(c) + 1, error)) return false;
+    return true;
+}
+
+// Grows every column that cut a value of the block; true when one did.
+bool growCutColumns(std::vector<ColumnBuffer>& buffers, qsizetype rows) {
+    bool grown = false;
+    for (ColumnBuffer& buffer : buffers) {
+        qsizetype room = 0;
+        for (qsizetype r = 0; r < rows; ++r) {
+            qsizetype needed = 0;
+            if (buffer.truncated(r, needed)) room = qMax(room, needed);
+        }
+        if (room == 0) continue;
+        buffer.growText(qMax(room, 2 * buffer.textBytes()));
+        grown = true;
+    }
+    return grown;
+}
+
+bool appendBlock(const std::vector<ColumnBuffer>& buffers, qsizetype rows, QList<QVariantList>& out,
+                 Error& error) {
+    for (qsizetype r = 0; r < rows; ++r) {
+        QVariantList row;
+        row.reserve(qsizetype(buffers.size()));
+        for (const ColumnBuffer& buffer : buffers) {
+            QVariant value;
+            if (!buffer.read(r, value, error)) return false;
+            row.append(std::move(value));
+        }
+        out.append(std::move(row));
+    }
+    return true;
+}
+
+enum class Pass { Complete, Cut, Failed };
+
+Pass readPass(Statement& statement, std::vector<ColumnBuffer>& buffers, QList<QVariantList>& rows,
+              Error& error) {
+    rows.clear();
+    if (!bindAll(statement, buffers, error)) return Pass::Failed;
+    for (;;) {
+        qsizetype fetched = 0;
+        if (!statement.fetchBlock(fetched, error)) return Pass::Failed;
+        if (fetched == 0) return Pass::Complete;
+        if (growCutColumns(buffers, fetched)) return Pass::Cut;
+        if (!appendBlock(buffers, fetched, rows, error)) return Pass::Failed;
+    }
+}
+
+}  // namespace
+
+bool readAllRows(Statement& statement, const QList<ValueType>& columns, QList<QVariantList>& rows,
+                 Error& error) {
+    std::vector<ColumnBuffer> buffers;
+    if (!statement.execute(error) || !makeBuffers(statement, columns, buffers, error) ||
+        !statement.setRowArraySize(kBlockRows, error))
+        return false;
+    Pass pass = readPass(statement, buffers, rows, error);
+    while (pass == Pass::Cut)
+        pass = statement.closeCursor(error) && statement.execute(error)
+                   ? readPass(statement, buffers, rows, error)
+                   : Pass::Failed;
+    // The bound arrays go when this function returns.
+    Error ignored;
+    statement.unbindColumns(ignored);
+    statement.closeCursor(ignored);
+    if (pass == Pass::Failed) rows.clear();
+    return pass == Pass::Complete;
+}
+
+}  // namespace pelx::odbc

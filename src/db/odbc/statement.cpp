@@ -1,0 +1,166 @@
+#include "db/odbc/statement.h"
+
+#include <sqlext.h>
+
+#include <QDate>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx::odbc {
+namespace {
+
+bool isNull(const QVariant& value) {
+    if (!value.isValid()) return true;
+    if (value.typeId() == QMetaType::QString) return value.toString().isNull();
+    if (value.typeId() == QMetaType::QDate) return value.toDate().isNull();
+    return false;
+}
+
+bool toLong(const QVariant& value, SQLINTEGER& out) {
+    if (value.typeId() != QMetaType::Int && value.typeId() != QMetaType::LongLong) return false;
+    const qint64 v = value.toLongLong();
+    if (v < std::numeric_limits<SQLINTEGER>::min() || v > std::numeric_limits<SQLINTEGER>::max())
+        return false;
+    out = SQLINTEGER(v);
+    return true;
+}
+
+bool fill(ParameterBuffer& buffer, ValueType type, const QVariant& value) {
+    switch (type) {
+        case ValueType::Char:
+            buffer.bytes = value.toString().toUtf8();
+            return value.typeId() == QMetaType::QString;
+        case ValueType::Long:
+            return toLong(value, buffer.integer);
+        case ValueType::Decimal:
+            buffer.bytes = value.value<Decimal>().toString().toLatin1();
+            return value.metaType() == QMetaType::fromType<Decimal>();
+        case ValueType::Date: {
+            const QDate date = value.toDate();
+            buffer.date = {SQLSMALLINT(date.year()), SQLUSMALLINT(date.month()),
+                           SQLUSMALLINT(date.day())};
+            return value.typeId() == QMetaType::QDate && date.isValid();
+        }
+    }
+    return false;
+}
+
+// How one value is handed to SQLBindParameter.
+struct Binding {
+    SQLSMALLINT cType;
+    SQLSMALLINT sqlType;
+    SQLULEN columnSize;
+    SQLSMALLINT digits;
+    SQLPOINTER data;
+    SQLLEN bufferLength;
+};
+
+Binding bindingOf(ValueType type, ParameterBuffer& buffer) {
+    const SQLULEN textSize = SQLULEN(qMax<qsizetype>(buffer.bytes.size(), 1));
+    const SQLLEN textLength = SQLLEN(buffer.bytes.size());
+    switch (type) {
+        case ValueType::Char:
+            return {SQL_C_CHAR, SQL_VARCHAR, textSize, 0, buffer.bytes.data(), textLength};
+        case ValueType::Long:
+            return {SQL_C_SLONG, SQL_INTEGER, 0, 0, &buffer.integer, 0};
+        case ValueType::Decimal:
+            return {SQL_C_CHAR, SQL_DECIMAL, textSize, 2, buffer.bytes.data(), textLength};
+        case ValueType::Date:
+            return {SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &buffer.date, 0};
+    }
+    return {SQL_C_CHAR, SQL_VARCHAR, textSize, 0, buffer.bytes.data(), textLength};
+}
+
+}  // namespace
+
+std::unique_ptr<Statement> Statement::prepare(Connection& connection, const QString& sql,
+                                              Error& error) {
+    Handle handle;
+    if (!Handle::allocate(SQL_HANDLE_STMT, connection.native(), SQL_HANDLE_DBC, handle, error))
+        return nullptr;
+    QByteArray text = sql.toUtf8();
+    const SQLRETURN rc =
+        SQLPrepare(handle.get(), reinterpret_cast<SQLCHAR*>(text.data()), SQLINTEGER(text.size()));
+    if (!handle.check(rc, error)) return nullptr;
+    return std::unique_ptr<Statement>(new Statement(std::move(handle)));
+}
+
+bool Statement::bindParameter(int number, ValueType type, const QVariant& value, Error& error) {
+    ParameterBuffer& buffer = parameters_.emplace_back();
+    if (isNull(value)) {
+        buffer.indicator = SQL_NULL_DATA;
+    } else if (fill(buffer, type, value)) {
+        buffer.indicator =
+            type == ValueType::Char || type == ValueType::Decimal ? SQLLEN(buffer.bytes.size()) : 0;
+    } else {
+        error = Error::ofText(u"parameter %1: a value of type %2 does not fit"_s.arg(number).arg(
+            QString::fromLatin1(value.typeName())));
+        return false;
+    }
+    const Binding b = bindingOf(type, buffer);
+    return check(
+        SQLBindParameter(handle_.get(), SQLUSMALLINT(number), SQL_PARAM_INPUT, b.cType, b.sqlType,
+                         b.columnSize, b.digits, b.data, b.bufferLength, &buffer.indicator),
+        error);
+}
+
+// A searched UPDATE or DELETE that touches no row answers SQL_NO_DATA, which the
+// checked path lets through: it is no failure, and the row count then says 0.
+bool Statement::execute(Error& error) {
+    return check(SQLExecute(handle_.get()), error);
+}
+
+bool Statement::rowCount(qint64& count, Error& error) const {
+    SQLLEN rows = 0;
+    if (!check(SQLRowCount(handle_.get(), &rows), error)) return false;
+    count = qint64(rows);
+    return true;
+}
+
+bool Statement::columnCount(int& count, Error& error) const {
+    SQLSMALLINT columns = 0;
+    if (!check(SQLNumResultCols(handle_.get(), &columns), error)) return false;
+    count = columns;
+    return true;
+}
+
+bool Statement::columnSize(int number, qint64& size, Error& error) const {
+    SQLSMALLINT dataType = 0, digits = 0, nullable = 0;
+    SQLULEN columnSize = 0;
+    const SQLRETURN rc = SQLDescribeCol(handle_.get(), SQLUSMALLINT(number), nullptr, 0, nullptr,
+                                        &dataType, &columnSize, &digits, &nullable);
+    if (!check(rc, error)) return false;
+    size = qint64(columnSize);
+    return true;
+}
+
+bool Statement::closeCursor(Error& error) {
+    return check(SQLFreeStmt(handle_.get(), SQL_CLOSE), error);
+}
+
+bool Statement::setRowArraySize(qsizetype rows, Error& error) {
+    const SQLHSTMT h = handle_.get();
+    return check(SQLSetStmtAttr(h, SQL_ATTR_ROW_BIND_TYPE,
+                                reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0),
+                 error) &&
+           check(SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE,
+                                reinterpret_cast<SQLPOINTER>(SQLULEN(rows)), 0),
+                 error) &&
+           check(SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &rowsFetched_, 0), error);
+}
+
+bool Statement::fetchBlock(qsizetype& rows, Error& error) {
+    rowsFetched_ = 0;
+    const SQLRETURN rc = SQLFetch(handle_.get());
+    if (!check(rc, error)) return false;
+    rows = rc == SQL_NO_DATA ? 0 : qsizetype(rowsFetched_);
+    return true;
+}
+
+bool Statement::unbindColumns(Error& error) {
+    return check(SQLFreeStmt(handle_.get(), SQL_UNBIND), error);
+}
+
+}  // namespace pelx::odbc

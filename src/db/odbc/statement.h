@@ -1,0 +1,62 @@
+#pragma once
+
+#include "db/odbc/connection.h"
+#include "db/value_type.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <deque>
+#include <memory>
+
+namespace pelx::odbc {
+
+// What a bound parameter points at; it lives as long as its statement.
+struct ParameterBuffer {
+    QByteArray bytes;
+    SQLINTEGER integer = 0;
+    SQL_DATE_STRUCT date = {};
+    SQLLEN indicator = 0;
+};
+
+// A prepared statement with its bound parameters. The SQL text and every char
+// value go to the driver as UTF-8 bytes through the narrow calls: the SQLite
+// driver has no wide ones.
+class Statement {
+public:
+    static std::unique_ptr<Statement> prepare(Connection& connection, const QString& sql,
+                                              Error& error);
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Binds parameter `number` (from 1). NULL is an invalid QVariant, a null QString
+    // or a null QDate; otherwise Char takes a QString, Long an int, Decimal a
+    // pelx::Decimal and Date a QDate.
+    bool bindParameter(int number, ValueType type, const QVariant& value, Error& error);
+    bool execute(Error& error);
+    // Rows touched by the last INSERT, UPDATE or DELETE.
+    bool rowCount(qint64& count, Error& error) const;
+    bool columnCount(int& count, Error& error) const;
+    // The column size the driver describes for result column `number` (from 1).
+    bool columnSize(int number, qint64& size, Error& error) const;
+    bool closeCursor(Error& error);
+
+    // Column-wise bound arrays of `rows` rows per fetch.
+    bool setRowArraySize(qsizetype rows, Error& error);
+    // Fetches the next block into the bound arrays; `rows` is 0 at the end.
+    bool fetchBlock(qsizetype& rows, Error& error);
+    bool unbindColumns(Error& error);
+
+    SQLHSTMT native() const { return handle_.get(); }
+    bool check(SQLRETURN rc, Error& error) const { return handle_.check(rc, error); }
+
+private:
+    explicit Statement(Handle handle) : handle_(std::move(handle)) {}
+
+    Handle handle_;
+    std::deque<ParameterBuffer> parameters_;
+    SQLULEN rowsFetched_ = 0;
+};
+
+}  // namespace pelx::odbc

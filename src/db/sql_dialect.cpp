@@ -1,0 +1,66 @@
+#include "db/sql_dialect.h"
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+namespace {
+
+class SqliteDialect : public SqlDialect {
+public:
+    QString name() const override { return u"SQLite"_s; }
+    QString lastInsertedKey(const QString&, const QString&) const override {
+        return u"SELECT last_insert_rowid()"_s;
+    }
+};
+
+class PostgresDialect : public SqlDialect {
+public:
+    QString name() const override { return u"PostgreSQL"_s; }
+    QString lastInsertedKey(const QString&, const QString&) const override {
+        return u"SELECT lastval()"_s;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<SqlDialect> SqlDialect::forDbms(const QString& dbmsName) {
+    if (dbmsName.contains(u"postgres"_s, Qt::CaseInsensitive))
+        return std::make_unique<PostgresDialect>();
+    return std::make_unique<SqliteDialect>();
+}
+
+QString SqlDialect::quoted(const QString& identifier) const {
+    QString escaped = identifier;
+    escaped.replace(u'"', u"\"\""_s);
+    return u'"' + escaped + u'"';
+}
+
+QString SqlDialect::select(const QString& table, const QStringList& columns) const {
+    QStringList cols;
+    for (const QString& c : columns) cols << quoted(c);
+    return u"SELECT "_s + cols.join(u", "_s) + u" FROM "_s + quoted(table);
+}
+
+QString SqlDialect::insert(const QString& table, const QStringList& columns) const {
+    QStringList cols, marks;
+    for (const QString& c : columns) {
+        cols << quoted(c);
+        marks << u"?"_s;
+    }
+    return u"INSERT INTO "_s + quoted(table) + u" ("_s + cols.join(u", "_s) + u") VALUES ("_s +
+           marks.join(u", "_s) + u")"_s;
+}
+
+QString SqlDialect::update(const QString& table, const QStringList& columns,
+                           const QString& key) const {
+    QStringList sets;
+    for (const QString& c : columns) sets << quoted(c) + u" = ?"_s;
+    return u"UPDATE "_s + quoted(table) + u" SET "_s + sets.join(u", "_s) + u" WHERE "_s +
+           quoted(key) + u" = ?"_s;
+}
+
+QString SqlDialect::remove(const QString& table, const QString& key) const {
+    return u"DELETE FROM "_s + quoted(table) + u" WHERE "_s + quoted(key) + u" = ?"_s;
+}
+
+}  // namespace pelx

@@ -1,0 +1,142 @@
+#include "db/transaction.h"
+
+#include "db/odbc/connection.h"
+#include "db/odbc/row_reader.h"
+#include "db/odbc/statement.h"
+
+#include <QRegularExpression>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+namespace {
+
+// The ODBC connection string is the quoted value of the ConnectString key.
+std::optional<QString> connectStringOf(const QString& dbParm) {
+    static const QRegularExpression key(u"ConnectString\\s*=\\s*'([^']*)'"_s,
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = key.match(dbParm);
+    if (!match.hasMatch()) return std::nullopt;
+    return match.captured(1);
+}
+
+std::unique_ptr<odbc::Statement> prepare(odbc::Connection& connection, const QString& sql,
+                                         const QList<Param>& params, odbc::Error& error) {
+    std::unique_ptr<odbc::Statement> statement = odbc::Statement::prepare(connection, sql, error);
+    if (!statement) return nullptr;
+    for (qsizetype i = 0; i < params.size(); ++i)
+        if (!statement->bindParameter(int(i) + 1, params[i].type, params[i].value, error))
+            return nullptr;
+    return statement;
+}
+
+odbc::Error notConnected() {
+    return odbc::Error::ofText(u"the transaction object is not connected"_s);
+}
+
+}  // namespace
+
+Transaction::Transaction() : dialect_(SqlDialect::forDbms(u"SQLite"_s)) {}
+
+Transaction::~Transaction() = default;
+
+int Transaction::connect() {
+    const std::optional<QString> connectString = connectStringOf(dbParm);
+    if (!connectString)
+        return fail(odbc::Error::ofText(u"no ConnectString='...' in dbParm \"%1\""_s.arg(dbParm)));
+    connection_.reset();
+    odbc::Error error;
+    std::unique_ptr<odbc::Connection> connection = odbc::Connection::open(*connectString, error);
+    QString dbmsName;
+    if (!connection || !connection->setAutoCommit(autoCommit, error) ||
+        !connection->dbmsName(dbmsName, error))
+        return fail(error);
+    connection_ = std::move(connection);
+    dialect_ = SqlDialect::forDbms(dbmsName);
+    succeed();
+    return sqlCode_;
+}
+
+int Transaction::disconnect() {
+    if (!connection_) return fail(notConnected());
+    connection_.reset();
+    succeed();
+    return sqlCode_;
+}
+
+int Transaction::commit() {
+    if (!connection_) return fail(notConnected());
+    odbc::Error error;
+    if (!connection_->commit(error)) return fail(error);
+    succeed();
+    return sqlCode_;
+}
+
+int Transaction::rollback() {
+    if (!connection_) return fail(notConnected());
+    odbc::Error error;
+    if (!connection_->rollback(error)) return fail(error);
+    succeed();
+    return sqlCode_;
+}
+
+bool Transaction::isConnected() const {
+    return connection_ != nullptr;
+}
+
+int Transaction::select(const QString& sql, const QList<Param>& params,
+                        const QList<ValueType>& columns, QList<Row>& rows) {
+    rows.clear();
+    if (!connection_) return fail(notConnected());
+    odbc::Error error;
+    std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
+    if (!statement || !odbc::readAllRows(*statement, columns, rows, error)) return fail(error);
+    succeed(0, rows.size());
+    return sqlCode_;
+}
+
+int Transaction::selectInto(const QString& sql, const QList<Param>& params,
+                            const QList<ValueType>& columns, Row& values) {
+    values.clear();
+    QList<Row> rows;
+    if (select(sql, params, columns, rows) != 0) return sqlCode_;
+    if (rows.size() > 1)
+        return fail(odbc::Error::ofText(u"the singleton select returned more than one row"_s));
+    if (rows.isEmpty()) {
+        succeed(100);
+        return sqlCode_;
+    }
+    values = rows.first();
+    succeed(0, 1);
+    return sqlCode_;
+}
+
+int Transaction::execute(const QString& sql, const QList<Param>& params) {
+    if (!connection_) return fail(notConnected());
+    odbc::Error error;
+    qint64 rows = 0;
+    std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
+    if (!statement || !statement->execute(error) || !statement->rowCount(rows, error))
+        return fail(error);
+    succeed(0, rows);
+    return sqlCode_;
+}
+
+void Transaction::succeed(int code, qint64 rows) {
+    sqlCode_ = code;
+    sqlDbCode_ = 0;
+    sqlNRows_ = rows;
+    sqlErrText_.clear();
+}
+
+int Transaction::fail(const odbc::Error& error) {
+    sqlCode_ = -1;
+    sqlDbCode_ = error.nativeCode();
+    sqlNRows_ = 0;
+    sqlErrText_ = error.text();
+    return sqlCode_;
+}
+
+}  // namespace pelx

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "db/sql_dialect.h"
+#include "db/value_type.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace pelx {
+
+namespace odbc {
+class Connection;
+struct Error;
+}  // namespace odbc
+
+// A bound parameter: its column type and its value (an invalid QVariant is NULL).
+// Char values are QString, Long int, Decimal pelx::Decimal, Date QDate.
+struct Param {
+    ValueType type;
+    QVariant value;
+};
+
+using Row = QVariantList;
+
+// The transaction object (sqlca): one ODBC connection with the result code and
+// error text of the last statement. Result codes: 0 success, 100 no row found,
+// -1 failure; sqlErrText() then holds the driver's own diagnostic text.
+// Every statement takes its values as bound parameters.
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // Connection settings, assigned before connect().
+    QString dbms;            // "ODBC"
+    bool autoCommit = true;  // SQL_ATTR_AUTOCOMMIT
+    QString dbParm;          // "ConnectString='DSN=pelx'"
+
+    int connect();
+    int disconnect();
+    int commit();
+    int rollback();
+    bool isConnected() const;
+
+    int sqlCode() const { return sqlCode_; }
+    int sqlDbCode() const { return sqlDbCode_; }
+    QString sqlErrText() const { return sqlErrText_; }
+    qint64 sqlNRows() const { return sqlNRows_; }
+
+    // The dialect of the connected database; SQLite's before connecting.
+    const SqlDialect& dialect() const { return *dialect_; }
+
+    // A query; every row is read, block by block, into `rows` with one value per
+    // requested column type. 0 on success (also when no row came), -1 on failure.
+    int select(const QString& sql, const QList<Param>& params, const QList<ValueType>& columns,
+               QList<Row>& rows);
+    // A singleton select into variables: 0 when a row came, 100 when none, -1 on failure.
+    int selectInto(const QString& sql, const QList<Param>& params, const QList<ValueType>& columns,
+                   Row& values);
+    // INSERT, UPDATE or DELETE: 0 or -1; sqlNRows() tells how many rows it touched.
+    int execute(const QString& sql, const QList<Param>& params);
+
+private:
+    void succeed(int code = 0, qint64 rows = 0);
+    int fail(const odbc::Error& error);
+
+    std::unique_ptr<odbc::Connection> connection_;
+    std::unique_ptr<SqlDialect> dialect_;
+    int sqlCode_ = 0;
+    int sqlDbCode_ = 0;
+    qint64 sqlNRows_ = 0;
+    QString sqlErrText_;
+};
+
+}  // namespace pelx

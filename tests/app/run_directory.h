@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/pelx_application.h"
+#include "support/scripted_message_boxes.h"
+#include "support/test_environment.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace pelx::test {
+
+// A run directory as the program is delivered in: the driver library beside it
+// and, when asked, a register with the administrator "admin" and the demo
+// operator "czy"; and the application object with scripted message boxes.
+class RunDirectory {
+public:
+    static inline const QString adminPassword = QStringLiteral("Admin-Pass1");
+    static inline const QString operatorPassword = QStringLiteral("Czy-Pass2");
+
+    explicit RunDirectory(bool withDatabase);
+    ~RunDirectory();
+
+    TestEnvironment& env() { return env_; }
+    PelxApplication& app() { return app_; }
+    ScriptedMessageBoxes& messages() { return *messages_; }
+    QString databaseFile() const { return env_.filePath(QStringLiteral("pelx.db")); }
+
+    // A statement on the register through a connection of its own, committed.
+    bool execute(const QString& sql, const QList<QVariant>& values = {});
+    // 密码 of an account as a second connection reads it.
+    QVariant storedPassword(const QString& code);
+
+private:
+    TestEnvironment env_;
+    PelxApplication app_;
+    ScriptedMessageBoxes* messages_ = nullptr;
+};
+
+// The visible top-level window of that name, nullptr when there is none.
+QWidget* openWindow(const QString& name);
+
+}  // namespace pelx::test

@@ -1,0 +1,240 @@
+#include "dataview/widgets/data_view_control.h"
+#include "frame/background_sheet.h"
+#include "frame/main_frame.h"
+#include "frame/main_menu.h"
+#include "frame/picture_control.h"
+#include "run_directory.h"
+#include "text/password_hash.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+namespace {
+
+const QString refused = u"密码不正确"_s;
+const QString noAccount = u"请选择登陆人员"_s;
+
+// The login window of a started program, and what the operator does in it.
+struct Login {
+    // `prepare` changes the register before the program starts.
+    explicit Login(const std::function<void(test::RunDirectory&)>& prepare = {}) {
+        if (prepare) prepare(run);
+        if (!run.app().open()) qFatal("startup failed: %s", qPrintable(run.messages().lastText()));
+        window = test::openWindow(u"w_login"_s);
+        form = window->findChild<DataViewControl*>(u"dw_1"_s);
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) qFatal("the login window is not active");
+    }
+
+    void chooseAccount(const QString& code) { form->setitem(1, u"name"_s, code); }
+    // Types into the password field; Enter accepts the edit.
+    void typePassword(const QString& text, bool enter = false) {
+        form->setcolumn(u"pwd"_s);
+        form->setfocus();
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClicks(editor, text);
+        if (enter) QTest::keyClick(editor, Qt::Key_Return);
+    }
+    void pressLogin() {
+        QTest::mouseClick(window->findChild<QPushButton*>(u"cb_1"_s), Qt::LeftButton);
+    }
+    void loginAs(const QString& code, const QString& password) {
+        chooseAccount(code);
+        typePassword(password);
+        pressLogin();
+    }
+    MainFrame* frame() const { return qobject_cast<MainFrame*>(test::openWindow(u"w_main"_s)); }
+    QStringList texts() { return run.messages().texts(); }
+
+    test::RunDirectory run{true};
+    QPointer<QWidget> window;
+    DataViewControl* form = nullptr;
+};
+
+QStringList disabledEntries(const MainFrame& frame) {
+    QStringList disabled;
+    for (QAction* action : frame.menu()->findChildren<QAction*>()) {
+        if (action->objectName().startsWith(u"m_"_s) && !action->isEnabled())
+            disabled << action->objectName();
+    }
+    disabled.sort();
+    return disabled;
+}
+
+}  // namespace
+
+class LoginTest : public QObject {
+    Q_OBJECT
+private slots:
+    void administratorLogsIn();
+    void operatorGetsTheRestrictedMenu();
+    void wrongPasswordRefused_data();
+    void wrongPasswordRefused();
+    void noAccountChosen();
+    void enterInThePasswordStartsTheLogin();
+    void afterNoAccountAPasswordEditStartsNothing();
+    void nullStoredPasswordNeverLogsIn();
+    void plainTextPasswordIsReplacedByItsHash();
+    void closingTheWindowEndsTheProgram_data();
+    void closingTheWindowEndsTheProgram();
+};
+
+void LoginTest::administratorLogsIn() {
+    Login l;
+    l.loginAs(u"admin"_s, test::RunDirectory::adminPassword);
+    QCOMPARE(l.texts(), QStringList());
+    MainFrame* frame = l.frame();
+    QVERIFY(frame);
+    QCOMPARE(disabledEntries(*frame), QStringList());
+    QCOMPARE(l.run.app().globals().gs_user, u"admin"_s);
+    QCOMPARE(l.run.app().globals().ls_qx, u"管理员"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(l.window.isNull());
+    auto* p_1 = frame->backgroundSheet()->findChild<PictureControl*>(u"p_1"_s);
+    QCOMPARE(p_1->pictureName(), u"background.bmp"_s);
+}
+
+void LoginTest::operatorGetsTheRestrictedMenu() {
+    Login l;
+    l.loginAs(u"czy"_s, test::RunDirectory::operatorPassword);
+    QCOMPARE(l.texts(), QStringList());
+    MainFrame* frame = l.frame();
+    QVERIFY(frame);
+    QCOMPARE(disabledEntries(*frame),
+             QStringList({u"m_固定资产统计"_s, u"m_折旧费用分配表"_s, u"m_系统管理"_s}));
+    QCOMPARE(l.run.app().globals().gs_user, u"czy"_s);
+    QCOMPARE(l.run.app().globals().ls_qx, u"操作员"_s);
+}
+
+void LoginTest::wrongPasswordRefused_data() {
+    QTest::addColumn<QString>("typed");
+    const QString right = test::RunDirectory::adminPassword;
+    QTest::newRow("wrong") << u"wrong"_s;
+    QTest::newRow("letter case only") << right.toLower();
+    QTest::newRow("trailing blank") << right + u' ';
+    QTest::newRow("leading blank") << u' ' + right;
+    QTest::newRow("nothing typed") << QString();
+}
+
+void LoginTest::wrongPasswordRefused() {
+    QFETCH(QString, typed);
+    Login l;
+    l.loginAs(u"admin"_s, typed);
+    QCOMPARE(l.texts(), QStringList({refused}));
+    QCOMPARE(l.run.messages().shown().first().title, u"提示"_s);
+    QVERIFY(!l.frame());
+    QVERIFY(l.window->isVisible());
+    QCOMPARE(l.form->getitemstring(1, u"name"_s), u"admin"_s);
+    QCOMPARE(l.form->getitemstring(1, u"pwd"_s), typed.isEmpty() ? QString() : typed);
+    QCOMPARE(l.run.app().globals().gs_user, QString());
+
+    // refused: the next password edit tries again by itself
+    l.form->setitem(1, u"pwd"_s, QString());
+    l.typePassword(test::RunDirectory::adminPassword, true);
+    QCOMPARE(l.texts(), QStringList({refused}));
+    QVERIFY(l.frame());
+}
+
+void LoginTest::noAccountChosen() {
+    Login l;
+    l.typePassword(test::RunDirectory::adminPassword);
+    l.pressLogin();
+    QCOMPARE(l.texts(), QStringList({noAccount}));
+    QVERIFY(!l.frame());
+    QVERIFY(l.window->isVisible());
+}
+
+void LoginTest::enterInThePasswordStartsTheLogin() {
+    Login l;
+    l.chooseAccount(u"admin"_s);
+    l.typePassword(test::RunDirectory::adminPassword, true);
+    QCOMPARE(l.texts(), QStringList());
+    QVERIFY(l.frame());
+}
+
+void LoginTest::afterNoAccountAPasswordEditStartsNothing() {
+    Login l;
+    l.pressLogin();
+    QCOMPARE(l.texts(), QStringList({noAccount}));
+    l.chooseAccount(u"admin"_s);
+    l.typePassword(test::RunDirectory::adminPassword, true);
+    QCOMPARE(l.texts(), QStringList({noAccount}));
+    QVERIFY(!l.frame());
+    // the button still works
+    l.pressLogin();
+    QCOMPARE(l.texts(), QStringList({noAccount}));
+    QVERIFY(l.frame());
+}
+
+void LoginTest::nullStoredPasswordNeverLogsIn() {
+    Login l([](test::RunDirectory& run) {
+        QVERIFY(run.execute(u"update 用户管理 set 密码 = NULL where 编号 = 'czy'"_s));
+    });
+    l.loginAs(u"czy"_s, u"anything"_s);
+    QCOMPARE(l.texts(), QStringList({refused}));
+    l.form->setitem(1, u"pwd"_s, QString());
+    l.pressLogin();
+    QCOMPARE(l.texts(), QStringList({refused, refused}));
+    QVERIFY(!l.frame());
+    QCOMPARE(l.run.app().globals().ls_qx, u"操作员"_s);
+}
+
+void LoginTest::plainTextPasswordIsReplacedByItsHash() {
+    const QString plain = u"Plain Text 1"_s;
+    Login l([&plain](test::RunDirectory& run) {
+        QVERIFY(
+            run.execute(u"insert into 用户管理 (编号, 用户名, 密码, 权限) values (?, ?, ?, ?)"_s,
+                        {u"old"_s, u"旧账户"_s, plain, u"操作员"_s}));
+    });
+    l.loginAs(u"old"_s, u"plain text 1"_s);
+    QCOMPARE(l.texts(), QStringList({refused}));
+    QCOMPARE(l.run.storedPassword(u"old"_s).toString(), plain);
+
+    l.form->setitem(1, u"pwd"_s, QString());
+    l.typePassword(plain);
+    l.pressLogin();
+    QCOMPARE(l.texts(), QStringList({refused}));
+    QVERIFY(l.frame());
+    const QString stored = l.run.storedPassword(u"old"_s).toString();
+    QVERIFY(isPasswordHash(stored));
+    QVERIFY(verifyPassword(stored, plain));
+
+    // no account holds a typed text
+    for (const QString& code : {u"admin"_s, u"czy"_s, u"old"_s}) {
+        QVERIFY(isPasswordHash(l.run.storedPassword(code).toString()));
+    }
+}
+
+void LoginTest::closingTheWindowEndsTheProgram_data() {
+    QTest::addColumn<bool>("throughButton");
+    QTest::newRow("退出") << true;
+    QTest::newRow("control menu") << false;
+}
+
+void LoginTest::closingTheWindowEndsTheProgram() {
+    QFETCH(bool, throughButton);
+    Login l;
+    if (throughButton) {
+        QTest::mouseClick(l.window->findChild<QPushButton*>(u"cb_2"_s), Qt::LeftButton);
+    } else {
+        l.window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(l.window.isNull());
+    QVERIFY(!l.frame());
+    // no window is left, so the program ends with the last one closed
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    QVERIFY(
+        std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }));
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    QCOMPARE(l.texts(), QStringList());
+}
+
+}  // namespace pelx
+
+QTEST_MAIN(pelx::LoginTest)
+#include "tst_login.moc"

@@ -1,0 +1,411 @@
+// A data store over a real SQLite database through the ODBC driver: retrieval,
+// the row buffers, update() by key with only the columns written back, and what
+// a failed update leaves behind (everything pending, so a second try writes it all).
+#include "dataview/core/data_store.h"
+#include "db/transaction.h"
+#include "store_test_database.h"
+#include "store_test_views.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace pelx;
+using namespace pelx::test;
+
+namespace {
+
+const QList<ValueType> kAssetTypes = {ValueType::Char,    ValueType::Char, ValueType::Long,
+                                      ValueType::Decimal, ValueType::Date, ValueType::Char};
+
+QVariant dec(qint64 cents) {
+    return QVariant::fromValue(Decimal{cents});
+}
+
+QStringList codes(StoreTestDatabase& db) {
+    QStringList result;
+    for (const Row& row :
+         db.rows(u"SELECT 类别编号 FROM 类别编号 ORDER BY 类别编号"_s, {ValueType::Char}))
+        result << row.at(0).toString();
+    return result;
+}
+
+QStringList storeCodes(const DataStore& store) {
+    QStringList result;
+    for (int r = 1; r <= store.rowCount(); ++r) result << store.item(r, 1).toString();
+    return result;
+}
+
+QList<RowStatus> statuses(const DataStore& store) {
+    QList<RowStatus> result;
+    for (int r = 1; r <= store.rowCount(); ++r) result << store.rowStatus(r);
+    return result;
+}
+
+bool fillCodes(StoreTestDatabase& db, const QStringList& values) {
+    if (!db.run(codeTableSql())) return false;
+    for (const QString& v : values)
+        if (!db.run(u"INSERT INTO 类别编号 VALUES ('%1')"_s.arg(v))) return false;
+    return true;
+}
+
+bool fillAssets(StoreTestDatabase& db) {
+    return db.run(assetTableSql()) &&
+           db.run(u"INSERT INTO 资产 VALUES ('A1', '桌子', 5, 1200.50, '2024-01-15', '旧')"_s) &&
+           db.run(u"INSERT INTO 资产 VALUES ('A2', '椅子', 3, 80, '2023-06-01', NULL)"_s) &&
+           db.run(u"INSERT INTO 资产 VALUES ('A3', '电脑', 4, 6999.99, NULL, '新')"_s);
+}
+
+}  // namespace
+
+class TstStoreUpdate : public QObject {
+    Q_OBJECT
+private slots:
+    void retrieveReadsEveryRowTyped();
+    void retrieveDropsPendingChanges();
+    void retrieveFailureAndViewsThatReadNothing();
+    void editingRetrievedRowStatus();
+    void updateWritesByOriginalKey();
+    void failedUpdateKeepsEverythingPending();
+    void tooWideTextRefusedBeforeAnyStatement();
+    void textNotInGbkRefusedBeforeAnyStatement();
+    void rowChangedMeanwhileFails();
+    void databaseKeyReadBack();
+    void failedAttemptKeepsNoReadBackKey();
+    void dropDownStoresFilledWhenBound();
+};
+
+void TstStoreUpdate::retrieveReadsEveryRowTyped() {
+    StoreTestDatabase db;
+    QVERIFY(fillAssets(db));
+    DataStore store(assetView());
+    QCOMPARE(store.setTransObject(&db.sqlca()), 1);
+    QSignalSpy reset(&store, &DataStore::reset);
+    const QVariantList arguments{QDate(2025, 3, 31)};
+    QCOMPARE(store.retrieve(arguments), 3);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(store.retrievalArguments(), arguments);
+    QCOMPARE(store.item(1, u"名称"_s), QVariant(u"桌子"_s));
+    QCOMPARE(store.item(1, u"年限"_s), QVariant(5));
+    QCOMPARE(store.item(1, u"原值"_s), dec(120050));
+    QCOMPARE(store.item(1, u"日期"_s), QVariant(QDate(2024, 1, 15)));
+    QCOMPARE(store.item(3, u"日期"_s), QVariant());
+    QCOMPARE(store.displayText(2, store.columnNumber(u"原值"_s)), u"80.00"_s);
+    QCOMPARE(store.modifiedCount(), 0);
+    QCOMPARE(store.rowStatus(2), RowStatus::NotModified);
+}
+
+void TstStoreUpdate::retrieveDropsPendingChanges() {
+    StoreTestDatabase db;
+    QVERIFY(fillCodes(db, {u"A"_s, u"B"_s}));
+    DataStore store(codeTableView());
+    store.setTransObject(&db.sqlca());
+    QCOMPARE(store.retrieve(), 2);
+    QVERIFY(!store.setItemText(1, 1, u"A9"_s));
+    store.deleteRow(2);
+    store.insertRow(0);
+    QCOMPARE(store.retrieve(), 2);
+    QCOMPARE(storeCodes(store), (QStringList{u"A"_s, u"B"_s}));
+    QCOMPARE(store.deletedCount(), 0);
+    QCOMPARE(store.modifiedCount(), 0);
+    QCOMPARE(store.retrievalArguments(), QVariantList());
+}
+
+void TstStoreUpdate::retrieveFailureAndViewsThatReadNothing() {
+    StoreTestDatabase db;
+    ViewDef missing = codeTableView();
+    missing.table = u"没有这张表"_s;
+    DataStore failing(missing);
+    failing.setTransObject(&db.sqlca());
+    QCOMPARE(failing.retrieve(), -1);
+    QVERIFY(!failing.lastError().isEmpty());
+
+    DataStore unbound(codeTableView());
+    Transaction notConnected;
+    QCOMPARE(unbound.setTransObject(&notConnected), -1);
+    QCOMPARE(unbound.retrieve(), -1);
+    QCOMPARE(unbound.lastError(), u"没有连接数据库"_s);
+
+    // The login form names no readable table and is never queried.
+    missing.retrieves = false;
+    DataStore form(missing);
+    form.setTransObject(&db.sqlca());
+    form.insertRow(0);
+    QCOMPARE(form.retrieve(), 0);
+    QCOMPARE(form.rowCount(), 0);
+}
+
+void TstStoreUpdate::editingRetrievedRowStatus() {
+    StoreTestDatabase db;
+    QVERIFY(fillAssets(db));
+    DataStore store(assetView());
+    store.setTransObject(&db.sqlca());
+    store.retrieve();
+    const int name = store.columnNumber(u"名称"_s);
+    QVERIFY(!store.setItemText(1, name, u"桌子"_s));
+    QCOMPARE(store.rowStatus(1), RowStatus::NotModified);
+    QVERIFY(!store.setItemText(1, store.columnNumber(u"原值"_s), u"1200.5"_s));
+    QCOMPARE(store.rowStatus(1), RowStatus::NotModified);
+    QVERIFY(!store.setItemText(1, name, u"书桌"_s));
+    QCOMPARE(store.rowStatus(1), RowStatus::DataModified);
+    QCOMPARE(store.originalItem(1, name), QVariant(u"桌子"_s));
+    QCOMPARE(store.item(1, name), QVariant(u"书桌"_s));
+    QCOMPARE(store.rowStatus(2), RowStatus::NotModified);
+}
+
+void TstStoreUpdate::updateWritesByOriginalKey() {
+    StoreTestDatabase db;
+    QVERIFY(fillAssets(db));
+    DataStore store(assetView());
+    store.setTransObject(&db.sqlca());
+    QCOMPARE(store.retrieve(), 3);
+
+    const int key = store.columnNumber(u"编号"_s);
+    QVERIFY(!store.setItemText(1, store.columnNumber(u"名称"_s), u"书桌"_s));
+    QVERIFY(!store.setItemText(1, store.columnNumber(u"备注"_s), u"不写回"_s));
+    QVERIFY(!store.setItemText(3, key, u"A9"_s));  // the key itself changes
+    QVERIFY(!store.setItemText(3, store.columnNumber(u"原值"_s), u"7000"_s));
+    QVERIFY(!store.setItemText(2, key, u"Z"_s));
+    QCOMPARE(store.deleteRow(2), 1);  // 椅子 goes, found by the key it was retrieved with
+    const int row = store.insertRow(0);
+    QVERIFY(!store.setItemText(row, key, u"A4"_s));
+    QVERIFY(!store.setItemText(row, store.columnNumber(u"年限"_s), u"10"_s));
+    QVERIFY(!store.setItemText(row, store.columnNumber(u"日期"_s), u"2025/2/28"_s));
+    QVERIFY(!store.setItemText(row, store.columnNumber(u"备注"_s), u"也不写回"_s));
+    QCOMPARE(store.deletedCount(), 1);
+
+    QSignalSpy updated(&store, &DataStore::updated);
+    QCOMPARE(store.update(), 1);
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(store.modifiedCount(), 0);
+    QCOMPARE(store.deletedCount(), 0);
+    QCOMPARE(statuses(store), QList<RowStatus>(3, RowStatus::NotModified));
+    QCOMPARE(store.originalItem(2, key), QVariant(u"A9"_s));
+
+    const QList<Row> rows = db.rows(u"SELECT * FROM 资产 ORDER BY 编号"_s, kAssetTypes);
+    const QList<Row> expected = {
+        {u"A1"_s, u"书桌"_s, 5, dec(120050), QDate(2024, 1, 15), u"旧"_s},
+        {u"A4"_s, QVariant(), 10, QVariant(), QDate(2025, 2, 28), QVariant()},
+        {u"A9"_s, u"电脑"_s, 4, dec(700000), QVariant(), u"新"_s},
+    };
+    QCOMPARE(rows, expected);
+
+    // The rows as written are now the rows as retrieved: a second change updates by the new key.
+    QVERIFY(!store.setItemText(2, store.columnNumber(u"名称"_s), u"主机"_s));
+    QCOMPARE(store.update(), 1);
+    QCOMPARE(db.rows(u"SELECT 名称 FROM 资产 WHERE 编号 = 'A9'"_s, {ValueType::Char}),
+             (QList<Row>{{u"主机"_s}}));
+}
+
+void TstStoreUpdate::failedUpdateKeepsEverythingPending() {
+    StoreTestDatabase db;
+    QVERIFY(fillCodes(db, {u"A"_s, u"B"_s, u"C"_s}));
+    DataStore store(codeTableView());
+    store.setTransObject(&db.sqlca());
+    QCOMPARE(store.retrieve(), 3);
+    store.deleteRow(3);                          // C
+    QVERIFY(!store.setItemText(2, 1, u"B2"_s));  // B -> B2
+    int row = store.insertRow(0);
+    QVERIFY(!store.setItemText(row, 1, u"D"_s));
+    row = store.insertRow(0);
+    QVERIFY(!store.setItemText(row, 1, u"A"_s));  // duplicate key: the insert fails last
+    const QList<RowStatus> before = statuses(store);
+
+    QSignalSpy updated(&store, &DataStore::updated);
+    QCOMPARE(store.update(), -1);
+    QVERIFY2(!store.lastError().isEmpty(), "the driver's text is kept");
+    QCOMPARE(updated.count(), 0);
+    QCOMPARE(db.sqlca().rollback(), 0);
+
+    QCOMPARE(storeCodes(store), (QStringList{u"A"_s, u"B2"_s, u"D"_s, u"A"_s}));
+    QCOMPARE(statuses(store), before);
+    QCOMPARE(store.deletedCount(), 1);
+    QCOMPARE(store.originalItem(2, 1), QVariant(u"B"_s));
+    QCOMPARE(codes(db), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+
+    QVERIFY(!store.setItemText(4, 1, u"E"_s));
+    QCOMPARE(store.update(), 1);
+    QCOMPARE(db.sqlca().commit(), 0);
+    QCOMPARE(codes(db), (QStringList{u"A"_s, u"B2"_s, u"D"_s, u"E"_s}));
+}
+
+void TstStoreUpdate::tooWideTextRefusedBeforeAnyStatement() {
+    StoreTestDatabase db;
+    QVERIFY(fillCodes(db, {u"A"_s, u"B"_s}));
+    DataStore store(codeTableView());
+    store.setTransObject(&db.sqlca());
+    store.retrieve();
+    store.deleteRow(1);
+    QVERIFY(!store.setItemText(1, 1, u"B2"_s));
+    const QString wide(26, QChar(0x4E2D));
+    const int row = store.insertRow(0);
+    QVERIFY(!store.setItem(row, 1, wide));
+
+    QCOMPARE(store.update(), -1);
+    QCOMPARE(store.lastError(), u"列“类别编号”的内容超过50个字节"_s);
+    // Not rolled back: had anything been sent, this connection would see it.
+    QCOMPARE(codes(db), (QStringList{u"A"_s, u"B"_s}));
+    QCOMPARE(store.deletedCount(), 1);
+    QCOMPARE(store.item(row, 1), QVariant(wide));
+
+    const QString full(25, QChar(0x4E2D));
+    QVERIFY(!store.setItemText(row, 1, full));
+    QCOMPARE(store.update(), 1);
+    QCOMPARE(codes(db), (QStringList{u"B2"_s, full}));
+}
+
+void TstStoreUpdate::textNotInGbkRefusedBeforeAnyStatement() {
+    StoreTestDatabase db;
+    QVERIFY(fillAssets(db));
+    DataStore store(assetView());
+    store.setTransObject(&db.sqlca());
+    store.retrieve();
+    store.deleteRow(1);
+    QVERIFY(!store.setItem(1, store.columnNumber(u"名称"_s), u"椅子\U0001F600"_s));
+    QCOMPARE(store.update(), -1);
+    QCOMPARE(store.lastError(), u"列“名称”的内容含有不能保存的字符"_s);
+    QCOMPARE(db.rows(u"SELECT 编号 FROM 资产"_s, {ValueType::Char}).size(), 3);
+
+    // A column not written back is not the database's business.
+    QVERIFY(!store.setItem(1, store.columnNumber(u"名称"_s), u"椅子"_s));
+    QVERIFY(!store.setItem(1, store.columnNumber(u"备注"_s), QString(30, QChar(0x4E2D))));
+    QCOMPARE(store.update(), 1);
+}
+
+void TstStoreUpdate::rowChangedMeanwhileFails() {
+    StoreTestDatabase db;
+    QVERIFY(fillCodes(db, {u"A"_s, u"B"_s}));
+    DataStore store(codeTableView());
+    store.setTransObject(&db.sqlca());
+    store.retrieve();
+    QCOMPARE(db.sqlca().commit(), 0);
+
+    std::unique_ptr<Transaction> other = db.connectAgain();
+    QCOMPARE(other->execute(u"DELETE FROM 类别编号"_s, {}), 0);
+    QCOMPARE(other->commit(), 0);
+
+    QVERIFY(!store.setItemText(1, 1, u"A2"_s));
+    QCOMPARE(store.update(), -1);
+    QVERIFY2(store.lastError().contains(u"已被修改或删除"_s), qPrintable(store.lastError()));
+    QCOMPARE(store.rowStatus(1), RowStatus::DataModified);
+    QCOMPARE(db.sqlca().rollback(), 0);
+
+    QCOMPARE(other->execute(u"INSERT INTO 类别编号 VALUES ('X')"_s, {}), 0);
+    QCOMPARE(other->commit(), 0);
+    QCOMPARE(store.retrieve(), 1);
+    QCOMPARE(db.sqlca().commit(), 0);
+    QCOMPARE(other->execute(u"DELETE FROM 类别编号"_s, {}), 0);
+    QCOMPARE(other->commit(), 0);
+    store.deleteRow(1);
+    QCOMPARE(store.update(), -1);
+    QVERIFY2(store.lastError().contains(u"已被修改或删除"_s), qPrintable(store.lastError()));
+    QCOMPARE(store.deletedCount(), 1);
+}
+
+void TstStoreUpdate::databaseKeyReadBack() {
+    StoreTestDatabase db;
+    QVERIFY(db.run(borrowTableSql()));
+    DataStore store(borrowView());
+    store.setTransObject(&db.sqlca());
+    QCOMPARE(store.retrieve(), 0);
+    const int key = store.columnNumber(u"编号"_s);
+    for (const QString& name : {u"张三"_s, u"李四"_s}) {
+        const int row = store.insertRow(0);
+        QCOMPARE(store.item(row, u"借用日期"_s), QVariant(QDate::currentDate()));
+        QVERIFY(!store.setItemText(row, 1, name));
+        QVERIFY(!store.setItemText(row, store.columnNumber(u"备注"_s), u"不保存"_s));
+    }
+    QCOMPARE(store.update(), 1);
+    QCOMPARE(store.modifiedCount(), 0);
+
+    const QList<Row> written = db.rows(
+        u"SELECT 编号, 员工姓名, 借用日期, 备注 FROM 借还记录 "
+        u"ORDER BY 编号"_s,
+        {ValueType::Long, ValueType::Char, ValueType::Date, ValueType::Char});
+    QCOMPARE(written.size(), 2);
+    QCOMPARE(store.item(1, key), written.at(0).at(0));
+    QCOMPARE(store.item(2, key), written.at(1).at(0));
+    QVERIFY(store.item(1, key) != store.item(2, key));
+    QCOMPARE(written.at(1).at(1), QVariant(u"李四"_s));
+    QCOMPARE(written.at(1).at(2), QVariant(QDate::currentDate()));
+    QCOMPARE(written.at(1).at(3), QVariant());
+
+    // Without a new retrieval the rows are found again by the keys read back.
+    QVERIFY(!store.setItemText(1, 1, u"王五"_s));
+    store.deleteRow(2);
+    QCOMPARE(store.update(), 1);
+    QCOMPARE(db.rows(u"SELECT 编号, 员工姓名 FROM 借还记录"_s, {ValueType::Long, ValueType::Char}),
+             (QList<Row>{{store.item(1, key), u"王五"_s}}));
+}
+
+void TstStoreUpdate::failedAttemptKeepsNoReadBackKey() {
+    StoreTestDatabase db;
+    QVERIFY(db.run(borrowTableSql()));
+    DataStore store(borrowView());
+    store.setTransObject(&db.sqlca());
+    store.retrieve();
+    const int key = store.columnNumber(u"编号"_s);
+    QVERIFY(!store.setItemText(store.insertRow(0), 1, u"张三"_s));
+    store.insertRow(0);  // 员工姓名 NULL: the table refuses it after the first went in
+
+    QCOMPARE(store.update(), -1);
+    QCOMPARE(store.item(1, key), QVariant());
+    QCOMPARE(statuses(store), (QList<RowStatus>{RowStatus::NewModified, RowStatus::New}));
+    QCOMPARE(db.sqlca().rollback(), 0);
+
+    QVERIFY(!store.setItemText(2, 1, u"李四"_s));
+    QCOMPARE(store.update(), 1);
+    QCOMPARE(db.sqlca().commit(), 0);
+    const QList<Row> written =
+        db.rows(u"SELECT 编号 FROM 借还记录 ORDER BY 编号"_s, {ValueType::Long});
+    QCOMPARE(written, (QList<Row>{{store.item(1, key)}, {store.item(2, key)}}));
+}
+
+void TstStoreUpdate::dropDownStoresFilledWhenBound() {
+    StoreTestDatabase db;
+    QVERIFY(db.run(u"CREATE TABLE 用户管理 (编号 VARCHAR(50) PRIMARY KEY, 用户名 VARCHAR(50))"_s));
+    QVERIFY(db.run(u"INSERT INTO 用户管理 VALUES ('001', '管理员甲')"_s));
+    QVERIFY(db.run(u"INSERT INTO 用户管理 VALUES ('002', '操作员乙')"_s));
+
+    ViewDef list;
+    list.name = u"d_user"_s;
+    list.table = u"用户管理"_s;
+    list.columns << column(u"编号"_s, ValueType::Char) << column(u"用户名"_s, ValueType::Char);
+    ViewDef form;
+    form.name = u"dw_login"_s;
+    form.retrieves = false;
+    form.columns << column(u"name"_s, ValueType::Char) << column(u"pwd"_s, ValueType::Char);
+    form.columns[0].edit = EditStyle::DropDownView;
+    form.columns[0].dropDown = {u"d_user"_s, u"用户名"_s, u"编号"_s};
+    int lookups = 0;
+    const ViewLookup views = [&](const QString& name) -> const ViewDef* {
+        ++lookups;
+        return name == list.name ? &list : nullptr;
+    };
+
+    DataStore store(form, views);
+    QCOMPARE(store.setTransObject(&db.sqlca()), 1);
+    DataStore* users = store.dropDownStore(1);
+    QVERIFY(users);
+    QCOMPARE(users->rowCount(), 2);
+    QVERIFY(!store.dropDownStore(2));
+    QCOMPARE(store.setTransObject(&db.sqlca()), 1);
+    QCOMPARE(store.dropDownStore(1), users);
+    QCOMPARE(lookups, 1);
+
+    const int row = store.insertRow(0);
+    QVERIFY(!store.setItemText(row, 1, u"002"_s));
+    QCOMPARE(store.displayText(row, 1), u"操作员乙"_s);
+    QCOMPARE(store.getItemString(row, u"name"_s), u"002"_s);
+    QVERIFY(!store.setItemText(row, 1, u"009"_s));
+    QCOMPARE(store.displayText(row, 1), u"009"_s);
+
+    // The list follows its store: a value added to it is shown from then on.
+    const int added = users->insertRow(0);
+    QVERIFY(!users->setItemText(added, 1, u"009"_s));
+    QVERIFY(!users->setItemText(added, 2, u"新用户"_s));
+    QCOMPARE(store.displayText(row, 1), u"新用户"_s);
+}
+
+QTEST_GUILESS_MAIN(TstStoreUpdate)
+#include "tst_store_update.moc"

@@ -1,0 +1,372 @@
+#include "db/transaction.h"
+#include "support/test_environment.h"
+
+#include <QDate>
+#include <QFile>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using pelx::Decimal;
+using pelx::Param;
+using pelx::Row;
+using pelx::Transaction;
+using pelx::ValueType;
+
+namespace {
+
+QString dbParmFor(const QString& databaseFile) {
+    return u"ConnectString='%1'"_s.arg(pelx::test::TestEnvironment::connectString(databaseFile));
+}
+
+QVariant dec(const char* text) {
+    return QVariant::fromValue(*Decimal::fromString(QLatin1StringView(text)));
+}
+
+}  // namespace
+
+class TstTransaction : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void connectReportsMissingDatabaseWithoutCreatingIt();
+    void connectNeedsAConnectString();
+    void statementsNeedAConnection();
+    void uncommittedChangeIsInvisibleElsewhereAndRolledBack();
+    void disconnectRollsBackWhatIsNotCommitted();
+    void boundValuesRoundTrip_data();
+    void boundValuesRoundTrip();
+    void charValuesTravelAsUtf8();
+    void decimalArithmeticStaysExact();
+    void selectReadsEveryBlock();
+    void longTextIsNeverCut();
+    void selectIntoResultCodes();
+    void executeCountsTouchedRows();
+    void failuresCarryTheDriverText();
+    void writeAgainstALockFailsInsteadOfWaiting();
+
+private:
+    void openFixture(Transaction& t, bool autoCommit);
+    void createTable(const QString& sql);
+    qint64 countRows(Transaction& t, const QString& table);
+
+    std::unique_ptr<pelx::test::TestEnvironment> env_;
+    QString dbFile_;
+    std::unique_ptr<Transaction> sqlca_;
+};
+
+void TstTransaction::init() {
+    env_ = std::make_unique<pelx::test::TestEnvironment>();
+    dbFile_ = env_->filePath(u"fixture.db"_s);
+    QFile file(dbFile_);
+    QVERIFY(file.open(QIODevice::WriteOnly));  // SQLite takes an empty file as an empty database
+    file.close();
+    sqlca_ = std::make_unique<Transaction>();
+    openFixture(*sqlca_, false);
+}
+
+void TstTransaction::cleanup() {
+    sqlca_.reset();
+    env_.reset();
+}
+
+void TstTransaction::openFixture(Transaction& t, bool autoCommit) {
+    t.dbms = u"ODBC"_s;
+    t.autoCommit = autoCommit;
+    t.dbParm = dbParmFor(dbFile_);
+    QCOMPARE(t.connect(), 0);
+    QVERIFY(t.isConnected());
+    QCOMPARE(t.dialect().name(), u"SQLite"_s);
+}
+
+void TstTransaction::createTable(const QString& sql) {
+    QCOMPARE(sqlca_->execute(sql, {}), 0);
+    QCOMPARE(sqlca_->commit(), 0);
+}
+
+qint64 TstTransaction::countRows(Transaction& t, const QString& table) {
+    Row values;
+    if (t.selectInto(u"SELECT count(*) FROM "_s + table, {}, {ValueType::Long}, values) != 0)
+        return -1;
+    return values.value(0).toLongLong();
+}
+
+void TstTransaction::connectReportsMissingDatabaseWithoutCreatingIt() {
+    const QString missing = env_->filePath(u"pelx.db"_s);
+    Transaction t;
+    t.dbms = u"ODBC"_s;
+    t.autoCommit = false;
+    t.dbParm = dbParmFor(missing);
+    QCOMPARE(t.connect(), -1);
+    QCOMPARE(t.sqlCode(), -1);
+    QVERIFY(!t.isConnected());
+    // The SQLite driver's own text, whole, and SQLITE_CANTOPEN as the native code.
+    QCOMPARE(t.sqlErrText(), u"[SQLite]connect failed"_s);
+    QCOMPARE(t.sqlDbCode(), 14);
+    QVERIFY(!QFile::exists(missing));
+}
+
+void TstTransaction::connectNeedsAConnectString() {
+    Transaction t;
+    t.dbParm = u"DSN=pelx"_s;
+    QCOMPARE(t.connect(), -1);
+    QVERIFY(!t.sqlErrText().isEmpty());
+    QVERIFY(!t.isConnected());
+}
+
+void TstTransaction::statementsNeedAConnection() {
+    Transaction t;
+    QList<Row> rows;
+    Row values;
+    QCOMPARE(t.execute(u"DELETE FROM x"_s, {}), -1);
+    QVERIFY(!t.sqlErrText().isEmpty());
+    QCOMPARE(t.select(u"SELECT 1"_s, {}, {ValueType::Long}, rows), -1);
+    QCOMPARE(t.selectInto(u"SELECT 1"_s, {}, {ValueType::Long}, values), -1);
+    QCOMPARE(t.commit(), -1);
+    QCOMPARE(t.rollback(), -1);
+    QCOMPARE(t.disconnect(), -1);
+    QVERIFY(!t.sqlErrText().isEmpty());
+}
+
+void TstTransaction::uncommittedChangeIsInvisibleElsewhereAndRolledBack() {
+    createTable(u"CREATE TABLE 类别 (编号 char(50) PRIMARY KEY)"_s);
+    Transaction other;
+    openFixture(other, true);
+
+    QCOMPARE(sqlca_->execute(u"INSERT INTO 类别 VALUES (?)"_s, {{ValueType::Char, u"房屋"_s}}), 0);
+    QCOMPARE(countRows(*sqlca_, u"类别"_s), 1);
+    QCOMPARE(countRows(other, u"类别"_s), 0);
+    QCOMPARE(sqlca_->rollback(), 0);
+    QCOMPARE(countRows(*sqlca_, u"类别"_s), 0);
+
+    QCOMPARE(sqlca_->execute(u"INSERT INTO 类别 VALUES (?)"_s, {{ValueType::Char, u"车辆"_s}}), 0);
+    QCOMPARE(sqlca_->commit(), 0);
+    QCOMPARE(countRows(other, u"类别"_s), 1);
+}
+
+void TstTransaction::disconnectRollsBackWhatIsNotCommitted() {
+    createTable(u"CREATE TABLE t (k long)"_s);
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1)"_s, {}), 0);
+    QCOMPARE(sqlca_->disconnect(), 0);
+    QVERIFY(!sqlca_->isConnected());
+    Transaction other;
+    openFixture(other, true);
+    QCOMPARE(countRows(other, u"t"_s), 0);
+}
+
+void TstTransaction::boundValuesRoundTrip_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("value");
+    const auto type = [](ValueType t) { return int(t); };
+    QTest::newRow("chinese") << type(ValueType::Char) << QVariant(u"固定资产卡片 No.1"_s);
+    QTest::newRow("empty text stays non-null") << type(ValueType::Char) << QVariant(u""_s);
+    QTest::newRow("quote in text") << type(ValueType::Char) << QVariant(u"it's; --"_s);
+    QTest::newRow("null char") << type(ValueType::Char) << QVariant();
+    QTest::newRow("long max") << type(ValueType::Long) << QVariant(2147483647);
+    QTest::newRow("long min") << type(ValueType::Long) << QVariant(-2147483647 - 1);
+    QTest::newRow("long zero") << type(ValueType::Long) << QVariant(0);
+    QTest::newRow("null long") << type(ValueType::Long) << QVariant();
+    QTest::newRow("decimal 0.10") << type(ValueType::Decimal) << dec("0.10");
+    QTest::newRow("decimal 12.30") << type(ValueType::Decimal) << dec("12.30");
+    QTest::newRow("decimal 12.00") << type(ValueType::Decimal) << dec("12");
+    QTest::newRow("decimal negative") << type(ValueType::Decimal) << dec("-1234.05");
+    QTest::newRow("decimal large") << type(ValueType::Decimal) << dec("987654321012.99");
+    QTest::newRow("decimal zero") << type(ValueType::Decimal) << dec("0");
+    QTest::newRow("null decimal") << type(ValueType::Decimal) << QVariant();
+    QTest::newRow("leap day") << type(ValueType::Date) << QVariant(QDate(2024, 2, 29));
+    QTest::newRow("early date") << type(ValueType::Date) << QVariant(QDate(1900, 1, 1));
+    QTest::newRow("late date") << type(ValueType::Date) << QVariant(QDate(2099, 12, 31));
+    QTest::newRow("null date") << type(ValueType::Date) << QVariant();
+}
+
+void TstTransaction::boundValuesRoundTrip() {
+    QFETCH(int, type);
+    QFETCH(QVariant, value);
+    const ValueType valueType = ValueType(type);
+    createTable(u"CREATE TABLE t (k long, c char(50), l long, d decimal(2), dt date)"_s);
+    const QStringList columns = {u""_s, u"c"_s, u"l"_s, u"d"_s, u"dt"_s};
+    const QString column = columns.at(type + 1);
+
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t (k, %1) VALUES (?, ?)"_s.arg(column),
+                             {{ValueType::Long, 1}, {valueType, value}}),
+             0);
+    QCOMPARE(sqlca_->sqlNRows(), 1);
+    Row read;
+    QCOMPARE(sqlca_->selectInto(u"SELECT %1 FROM t WHERE k = ?"_s.arg(column),
+                                {{ValueType::Long, 1}}, {valueType}, read),
+             0);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read[0].isValid(), value.isValid());
+    QCOMPARE(read[0], value);
+    if (valueType == ValueType::Char && value.isValid()) QVERIFY(!read[0].toString().isNull());
+
+    // The bound value also finds its row, or, for NULL, matches none.
+    QCOMPARE(sqlca_->selectInto(u"SELECT k FROM t WHERE %1 = ?"_s.arg(column), {{valueType, value}},
+                                {ValueType::Long}, read),
+             value.isValid() ? 0 : 100);
+}
+
+void TstTransaction::charValuesTravelAsUtf8() {
+    createTable(u"CREATE TABLE t (c char(50))"_s);
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (?)"_s, {{ValueType::Char, u"中文"_s}}), 0);
+    Row read;
+    QCOMPARE(sqlca_->selectInto(u"SELECT hex(c), length(c) FROM t WHERE c = '中文'"_s, {},
+                                {ValueType::Char, ValueType::Long}, read),
+             0);
+    QCOMPARE(read, (Row{u"E4B8ADE69687"_s, 2}));
+}
+
+void TstTransaction::decimalArithmeticStaysExact() {
+    createTable(u"CREATE TABLE t (a decimal(2), b decimal(2))"_s);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(
+            sqlca_->execute(u"INSERT INTO t VALUES (?, ?)"_s,
+                            {{ValueType::Decimal, dec("0.10")}, {ValueType::Decimal, dec("0.20")}}),
+            0);
+    Row read;
+    QCOMPARE(
+        sqlca_->selectInto(
+            u"SELECT a + b, sum(a), sum(a) + sum(b), min(b) * 3 FROM t"_s, {},
+            {ValueType::Decimal, ValueType::Decimal, ValueType::Decimal, ValueType::Decimal}, read),
+        0);
+    QCOMPARE(read, (Row{dec("0.30"), dec("1.00"), dec("3.00"), dec("0.60")}));
+}
+
+void TstTransaction::selectReadsEveryBlock() {
+    createTable(u"CREATE TABLE t (k long, c char(50), d decimal(2), dt date)"_s);
+    const int count = 600;  // two full blocks of 256 and a part one
+    const QDate start(2020, 1, 1);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (?, ?, ?, ?)"_s,
+                                 {{ValueType::Long, i},
+                                  {ValueType::Char, u"资产%1"_s.arg(i)},
+                                  {ValueType::Decimal, QVariant::fromValue(Decimal{i * 101})},
+                                  {ValueType::Date, start.addDays(i)}}),
+                 0);
+    QCOMPARE(sqlca_->commit(), 0);
+
+    QList<Row> rows;
+    QCOMPARE(sqlca_->select(u"SELECT k, c, d, dt FROM t ORDER BY k"_s, {},
+                            {ValueType::Long, ValueType::Char, ValueType::Decimal, ValueType::Date},
+                            rows),
+             0);
+    QCOMPARE(rows.size(), count);
+    QCOMPARE(sqlca_->sqlNRows(), count);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(rows[i], (Row{i, u"资产%1"_s.arg(i), QVariant::fromValue(Decimal{i * 101}),
+                               start.addDays(i)}));
+
+    QCOMPARE(sqlca_->select(u"SELECT k, c, d, dt FROM t WHERE k < 0"_s, {},
+                            {ValueType::Long, ValueType::Char, ValueType::Decimal, ValueType::Date},
+                            rows),
+             0);
+    QVERIFY(rows.isEmpty());
+}
+
+void TstTransaction::longTextIsNeverCut() {
+    // SQLite keeps whatever length it is given; the driver describes char(2) as 2.
+    createTable(u"CREATE TABLE t (k long, c char(2))"_s);
+    const QString longText = QString(u"折旧"_s).repeated(150) + u"end"_s;
+    for (int i = 0; i < 300; ++i)
+        QCOMPARE(sqlca_->execute(
+                     u"INSERT INTO t VALUES (?, ?)"_s,
+                     {{ValueType::Long, i}, {ValueType::Char, i == 290 ? longText : u"ab"_s}}),
+                 0);
+    QList<Row> rows;
+    QCOMPARE(sqlca_->select(u"SELECT k, c FROM t ORDER BY k"_s, {},
+                            {ValueType::Long, ValueType::Char}, rows),
+             0);
+    QCOMPARE(rows.size(), 300);
+    for (int i = 0; i < 300; ++i) QCOMPARE(rows[i], (Row{i, i == 290 ? longText : u"ab"_s}));
+}
+
+void TstTransaction::selectIntoResultCodes() {
+    createTable(u"CREATE TABLE 用户管理 (编号 char(50) PRIMARY KEY, 密码 char(50))"_s);
+    QCOMPARE(sqlca_->execute(u"INSERT INTO 用户管理 VALUES ('001', 'x'), ('002', NULL)"_s, {}), 0);
+    const QString sql = u"SELECT 编号, 密码 FROM 用户管理 WHERE 编号 = ?"_s;
+    const QList<ValueType> columns = {ValueType::Char, ValueType::Char};
+    Row values;
+
+    QCOMPARE(sqlca_->selectInto(sql, {{ValueType::Char, u"002"_s}}, columns, values), 0);
+    QCOMPARE(values, (Row{u"002"_s, QVariant()}));
+    QCOMPARE(sqlca_->sqlErrText(), QString());
+
+    QCOMPARE(sqlca_->selectInto(sql, {{ValueType::Char, u"999"_s}}, columns, values), 100);
+    QCOMPARE(sqlca_->sqlCode(), 100);
+    QVERIFY(values.isEmpty());
+
+    QCOMPARE(sqlca_->selectInto(u"SELECT 编号, 密码 FROM 用户管理"_s, {}, columns, values), -1);
+    QVERIFY(!sqlca_->sqlErrText().isEmpty());
+    QVERIFY(values.isEmpty());
+
+    QCOMPARE(sqlca_->selectInto(u"SELECT 编号 FROM 无此表"_s, {}, {ValueType::Char}, values), -1);
+    QVERIFY2(sqlca_->sqlErrText().contains(u"no such table: 无此表"_s),
+             qPrintable(sqlca_->sqlErrText()));
+
+    QCOMPARE(sqlca_->selectInto(sql, {{ValueType::Char, u"001"_s}}, columns, values), 0);
+    QCOMPARE(sqlca_->sqlCode(), 0);
+    QCOMPARE(sqlca_->sqlErrText(), QString());
+}
+
+void TstTransaction::executeCountsTouchedRows() {
+    createTable(u"CREATE TABLE t (k long PRIMARY KEY, v long)"_s);
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1, 0), (2, 0), (3, 1)"_s, {}), 0);
+    QCOMPARE(sqlca_->sqlNRows(), 3);
+    QCOMPARE(sqlca_->execute(u"UPDATE t SET v = ? WHERE v = ?"_s,
+                             {{ValueType::Long, 5}, {ValueType::Long, 0}}),
+             0);
+    QCOMPARE(sqlca_->sqlNRows(), 2);
+    // The driver answers SQL_NO_DATA for an update that touches nothing.
+    QCOMPARE(sqlca_->execute(u"UPDATE t SET v = 9 WHERE k = 42"_s, {}), 0);
+    QCOMPARE(sqlca_->sqlNRows(), 0);
+    QCOMPARE(sqlca_->execute(u"DELETE FROM t WHERE k > ?"_s, {{ValueType::Long, 1}}), 0);
+    QCOMPARE(sqlca_->sqlNRows(), 2);
+}
+
+void TstTransaction::failuresCarryTheDriverText() {
+    createTable(u"CREATE TABLE t (k long PRIMARY KEY, d decimal(2))"_s);
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1, 'abc')"_s, {}), 0);
+
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1, 0)"_s, {}), -1);
+    QCOMPARE(sqlca_->sqlDbCode(), 19);  // SQLITE_CONSTRAINT
+    QVERIFY2(sqlca_->sqlErrText().contains(u"UNIQUE constraint failed: t.k"_s),
+             qPrintable(sqlca_->sqlErrText()));
+    QCOMPARE(sqlca_->sqlNRows(), 0);
+
+    QCOMPARE(sqlca_->execute(u"SELEC"_s, {}), -1);
+    QVERIFY2(sqlca_->sqlErrText().contains(u"syntax error"_s), qPrintable(sqlca_->sqlErrText()));
+
+    // A value that does not fit its parameter's type is refused before anything runs.
+    QCOMPARE(sqlca_->execute(u"UPDATE t SET d = ?"_s, {{ValueType::Decimal, 1.5}}), -1);
+    QVERIFY(!sqlca_->sqlErrText().isEmpty());
+
+    QList<Row> rows;
+    QCOMPARE(sqlca_->select(u"SELECT k FROM t"_s, {}, {ValueType::Long, ValueType::Long}, rows),
+             -1);
+    QVERIFY(!sqlca_->sqlErrText().isEmpty());
+
+    // A decimal column holding something else is an error, not a silent zero.
+    QCOMPARE(sqlca_->select(u"SELECT d FROM t"_s, {}, {ValueType::Decimal}, rows), -1);
+    QVERIFY2(sqlca_->sqlErrText().contains(u"abc"_s), qPrintable(sqlca_->sqlErrText()));
+    QVERIFY(rows.isEmpty());
+}
+
+void TstTransaction::writeAgainstALockFailsInsteadOfWaiting() {
+    createTable(u"CREATE TABLE t (k long)"_s);
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1)"_s, {}), 0);  // holds the write lock
+    Transaction other;
+    openFixture(other, false);
+    // The connection string's Timeout (2,000 ms) bounds the wait for the lock.
+    QCOMPARE(other.execute(u"INSERT INTO t VALUES (2)"_s, {}), -1);
+    QCOMPARE(other.sqlErrText(), u"[SQLite]database is locked (5)"_s);
+    QCOMPARE(other.sqlDbCode(), 5);
+    QCOMPARE(sqlca_->commit(), 0);
+    QCOMPARE(other.execute(u"INSERT INTO t VALUES (2)"_s, {}), 0);
+    QCOMPARE(other.commit(), 0);
+    QCOMPARE(countRows(*sqlca_, u"t"_s), 2);
+}
+
+QTEST_GUILESS_MAIN(TstTransaction)
+#include "tst_transaction.moc"
