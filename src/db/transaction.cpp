@@ -54,6 +54,7 @@ int Transaction::connect() {
         !connection->dbmsName(dbmsName, error))
         return fail(error);
     connection_ = std::move(connection);
+    changePending_ = false;
     dialect_ = SqlDialect::forDbms(dbmsName);
     succeed();
     return sqlCode_;
@@ -66,10 +67,17 @@ int Transaction::disconnect() {
     return sqlCode_;
 }
 
+// A commit that meets another program's lock fails with the changes still pending
+// and the locks taken for them held; rolling back releases them.
 int Transaction::commit() {
     if (!connection_) return fail(notConnected());
     odbc::Error error;
-    if (!connection_->commit(error)) return fail(error);
+    if (!connection_->commit(error)) {
+        odbc::Error ignored;
+        if (connection_->rollback(ignored)) changePending_ = false;
+        return fail(error);
+    }
+    changePending_ = false;
     succeed();
     return sqlCode_;
 }
@@ -78,8 +86,14 @@ int Transaction::rollback() {
     if (!connection_) return fail(notConnected());
     odbc::Error error;
     if (!connection_->rollback(error)) return fail(error);
+    changePending_ = false;
     succeed();
     return sqlCode_;
+}
+
+bool Transaction::endIfIdle(odbc::Error& error) {
+    if (changePending_ || autoCommit) return true;
+    return connection_->rollback(error);
 }
 
 bool Transaction::isConnected() const {
@@ -92,7 +106,13 @@ int Transaction::select(const QString& sql, const QList<Param>& params,
     if (!connection_) return fail(notConnected());
     odbc::Error error;
     std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
-    if (!statement || !odbc::readAllRows(*statement, columns, rows, error)) return fail(error);
+    const bool read = statement && odbc::readAllRows(*statement, columns, rows, error);
+    statement.reset();
+    odbc::Error ending;
+    if (!read || !endIfIdle(ending)) {
+        rows.clear();
+        return fail(read ? ending : error);
+    }
     succeed(0, rows.size());
     return sqlCode_;
 }
@@ -118,8 +138,13 @@ int Transaction::execute(const QString& sql, const QList<Param>& params) {
     odbc::Error error;
     qint64 rows = 0;
     std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
-    if (!statement || !statement->execute(error) || !statement->rowCount(rows, error))
+    if (!statement || !statement->execute(error) || !statement->rowCount(rows, error)) {
+        statement.reset();
+        odbc::Error ignored;
+        endIfIdle(ignored);
         return fail(error);
+    }
+    changePending_ = true;
     succeed(0, rows);
     return sqlCode_;
 }

@@ -29,6 +29,12 @@ using Row = QVariantList;
 // error text of the last statement. Result codes: 0 success, 100 no row found,
 // -1 failure; sqlErrText() then holds the driver's own diagnostic text.
 // Every statement takes its values as bound parameters.
+//
+// With automatic commit off, a read holds the database's shared lock until its
+// transaction ends, which keeps every other program from writing. So a select,
+// or a failed statement, that finds no change pending ends its transaction at
+// once; a change stays pending until commit() or rollback(). A commit that fails
+// is rolled back, so that no lock outlives it.
 class Transaction {
 public:
     Transaction();
@@ -68,6 +74,8 @@ public:
 private:
     void succeed(int code = 0, qint64 rows = 0);
     int fail(const odbc::Error& error);
+    // Ends the transaction when no change is pending in it.
+    bool endIfIdle(odbc::Error& error);
 
     std::unique_ptr<odbc::Connection> connection_;
     std::unique_ptr<SqlDialect> dialect_;
@@ -75,6 +83,7 @@ private:
     int sqlDbCode_ = 0;
     qint64 sqlNRows_ = 0;
     QString sqlErrText_;
+    bool changePending_ = false;  // a statement has written since the last commit or rollback
 };
 
 }  // namespace pelx

@@ -1,4 +1,5 @@
 #include "db/transaction.h"
+#include "support/lock_holder.h"
 #include "support/test_environment.h"
 
 #include <QDate>
@@ -11,6 +12,8 @@ using pelx::Param;
 using pelx::Row;
 using pelx::Transaction;
 using pelx::ValueType;
+using pelx::test::LockHolder;
+using pelx::test::writableByAnother;
 
 namespace {
 
@@ -46,9 +49,15 @@ private slots:
     void executeCountsTouchedRows();
     void failuresCarryTheDriverText();
     void writeAgainstALockFailsInsteadOfWaiting();
+    void finishedReadHoldsNoLock_data();
+    void finishedReadHoldsNoLock();
+    void pendingChangeKeepsItsLock();
+    void twoConnectionsSaveInTurn();
+    void failedCommitIsRolledBack();
+    void failedWriteWithNothingPendingHoldsNoLock();
 
 private:
-    void openFixture(Transaction& t, bool autoCommit);
+    void openFixture(Transaction& t, bool autoCommit, int timeout = 2000);
     void createTable(const QString& sql);
     qint64 countRows(Transaction& t, const QString& table);
 
@@ -72,10 +81,10 @@ void TstTransaction::cleanup() {
     env_.reset();
 }
 
-void TstTransaction::openFixture(Transaction& t, bool autoCommit) {
+void TstTransaction::openFixture(Transaction& t, bool autoCommit, int timeout) {
     t.dbms = u"ODBC"_s;
     t.autoCommit = autoCommit;
-    t.dbParm = dbParmFor(dbFile_);
+    t.dbParm = dbParmFor(dbFile_).replace(u"Timeout=2000"_s, u"Timeout=%1"_s.arg(timeout));
     QCOMPARE(t.connect(), 0);
     QVERIFY(t.isConnected());
     QCOMPARE(t.dialect().name(), u"SQLite"_s);
@@ -366,6 +375,84 @@ void TstTransaction::writeAgainstALockFailsInsteadOfWaiting() {
     QCOMPARE(other.execute(u"INSERT INTO t VALUES (2)"_s, {}), 0);
     QCOMPARE(other.commit(), 0);
     QCOMPARE(countRows(*sqlca_, u"t"_s), 2);
+}
+
+void TstTransaction::finishedReadHoldsNoLock_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("singleton");
+    QTest::addColumn<int>("code");
+    QTest::newRow("select of rows") << u"SELECT k FROM t"_s << false << 0;
+    QTest::newRow("select of no row") << u"SELECT k FROM t WHERE k > 9"_s << false << 0;
+    QTest::newRow("singleton select") << u"SELECT k FROM t WHERE k = 1"_s << true << 0;
+    QTest::newRow("singleton of no row") << u"SELECT k FROM t WHERE k > 9"_s << true << 100;
+    QTest::newRow("failed select") << u"SELECT k FROM missing"_s << false << -1;
+}
+
+void TstTransaction::finishedReadHoldsNoLock() {
+    QFETCH(QString, sql);
+    QFETCH(bool, singleton);
+    QFETCH(int, code);
+    createTable(u"CREATE TABLE t (k long)"_s);
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1), (2)"_s, {}), 0);
+    QCOMPARE(sqlca_->commit(), 0);
+    QList<Row> rows;
+    Row values;
+    QCOMPARE(singleton ? sqlca_->selectInto(sql, {}, {ValueType::Long}, values)
+                       : sqlca_->select(sql, {}, {ValueType::Long}, rows),
+             code);
+    QVERIFY(writableByAnother(dbFile_));
+}
+
+void TstTransaction::pendingChangeKeepsItsLock() {
+    createTable(u"CREATE TABLE t (k long)"_s);
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1)"_s, {}), 0);
+    QCOMPARE(countRows(*sqlca_, u"t"_s), 1);
+    QVERIFY(!writableByAnother(dbFile_));
+    QCOMPARE(sqlca_->commit(), 0);
+    QVERIFY(writableByAnother(dbFile_));
+    QCOMPARE(countRows(*sqlca_, u"t"_s), 1);
+}
+
+// Each reads, then saves while the other has read.
+void TstTransaction::twoConnectionsSaveInTurn() {
+    createTable(u"CREATE TABLE t (k long)"_s);
+    Transaction other;
+    openFixture(other, false, 200);
+    for (int round = 0; round < 2; ++round) {
+        for (Transaction* t : {sqlca_.get(), &other}) {
+            QCOMPARE(countRows(*sqlca_, u"t"_s), countRows(other, u"t"_s));
+            QCOMPARE(t->execute(u"INSERT INTO t VALUES (?)"_s, {{ValueType::Long, round}}), 0);
+            QCOMPARE(t->commit(), 0);
+        }
+    }
+    QCOMPARE(countRows(other, u"t"_s), 4);
+}
+
+void TstTransaction::failedCommitIsRolledBack() {
+    createTable(u"CREATE TABLE t (k long)"_s);
+    Transaction t;
+    openFixture(t, false, 100);
+    LockHolder reader(dbFile_, LockHolder::Reading);
+    QVERIFY2(reader.holding(), qPrintable(reader.error()));
+    QCOMPARE(t.execute(u"INSERT INTO t VALUES (1)"_s, {}), 0);
+    QCOMPARE(t.commit(), -1);
+    QCOMPARE(t.sqlErrText(), u"[SQLite]database is locked"_s);
+    reader.release();
+    QVERIFY(writableByAnother(dbFile_));
+    QCOMPARE(countRows(t, u"t"_s), 0);
+}
+
+void TstTransaction::failedWriteWithNothingPendingHoldsNoLock() {
+    createTable(u"CREATE TABLE t (k long)"_s);
+    Transaction t;
+    openFixture(t, false, 100);
+    QCOMPARE(countRows(t, u"t"_s), 0);
+    LockHolder writer(dbFile_, LockHolder::Writing);
+    QVERIFY2(writer.holding(), qPrintable(writer.error()));
+    QCOMPARE(t.execute(u"INSERT INTO t VALUES (1)"_s, {}), -1);
+    QCOMPARE(t.sqlDbCode(), 5);
+    writer.release();
+    QVERIFY(writableByAnother(dbFile_));
 }
 
 QTEST_GUILESS_MAIN(TstTransaction)
