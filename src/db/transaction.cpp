@@ -87,12 +87,14 @@ bool Transaction::isConnected() const {
 }
 
 int Transaction::select(const QString& sql, const QList<Param>& params,
-                        const QList<ValueType>& columns, QList<Row>& rows) {
+                        const QList<ValueType>& columns, QList<Row>& rows,
+                        const std::function<void(qsizetype)>& progress) {
     rows.clear();
     if (!connection_) return fail(notConnected());
     odbc::Error error;
     std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
-    if (!statement || !odbc::readAllRows(*statement, columns, rows, error)) return fail(error);
+    if (!statement || !odbc::readAllRows(*statement, columns, rows, error, progress))
+        return fail(error);
     succeed(0, rows.size());
     return sqlCode_;
 }
