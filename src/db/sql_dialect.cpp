@@ -41,6 +41,17 @@ QString SqlDialect::select(const QString& table, const QStringList& columns) con
     return u"SELECT "_s + cols.join(u", "_s) + u" FROM "_s + quoted(table);
 }
 
+QString SqlDialect::groupedSums(const QString& table, const QStringList& groupBy,
+                                const QList<std::pair<QString, QString>>& sumsAs) const {
+    QStringList groups, items;
+    for (const QString& g : groupBy) groups << quoted(g);
+    items = groups;
+    for (const auto& [source, name] : sumsAs)
+        items << u"SUM("_s + quoted(source) + u") AS "_s + quoted(name);
+    return u"SELECT "_s + items.join(u", "_s) + u" FROM "_s + quoted(table) + u" GROUP BY "_s +
+           groups.join(u", "_s);
+}
+
 QString SqlDialect::insert(const QString& table, const QStringList& columns) const {
     QStringList cols, marks;
     for (const QString& c : columns) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace pelx {
 
@@ -21,6 +23,10 @@ public:
     QString quoted(const QString& identifier) const;
 
     QString select(const QString& table, const QStringList& columns) const;
+    // SELECT g1, ..., SUM(s1) AS n1, ... FROM table GROUP BY g1, ...: the result
+    // columns named with AS, which every product reads.
+    QString groupedSums(const QString& table, const QStringList& groupBy,
+                        const QList<std::pair<QString, QString>>& sumsAs) const;
     QString insert(const QString& table, const QStringList& columns) const;
     // UPDATE table SET c1 = ?, ... WHERE key = ?
     QString update(const QString& table, const QStringList& columns, const QString& key) const;

@@ -101,12 +101,13 @@ bool Transaction::isConnected() const {
 }
 
 int Transaction::select(const QString& sql, const QList<Param>& params,
-                        const QList<ValueType>& columns, QList<Row>& rows) {
+                        const QList<ValueType>& columns, QList<Row>& rows,
+                        const std::function<void(qsizetype)>& progress) {
     rows.clear();
     if (!connection_) return fail(notConnected());
     odbc::Error error;
     std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
-    const bool read = statement && odbc::readAllRows(*statement, columns, rows, error);
+    const bool read = statement && odbc::readAllRows(*statement, columns, rows, error, progress);
     statement.reset();
     odbc::Error ending;
     if (!read || !endIfIdle(ending)) {

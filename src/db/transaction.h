@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace pelx {
@@ -63,8 +64,9 @@ public:
 
     // A query; every row is read, block by block, into `rows` with one value per
     // requested column type. 0 on success (also when no row came), -1 on failure.
+    // `progress`, when given, hears the number of rows read so far after each block.
     int select(const QString& sql, const QList<Param>& params, const QList<ValueType>& columns,
-               QList<Row>& rows);
+               QList<Row>& rows, const std::function<void(qsizetype)>& progress = {});
     // A singleton select into variables: 0 when a row came, 100 when none, -1 on failure.
     int selectInto(const QString& sql, const QList<Param>& params, const QList<ValueType>& columns,
                    Row& values);

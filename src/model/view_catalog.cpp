@@ -5,6 +5,7 @@
 #include "model/code_table_views.h"
 #include "model/drop_down_views.h"
 #include "model/login_view.h"
+#include "model/report_views.h"
 
 namespace pelx {
 
@@ -12,7 +13,7 @@ const QList<ViewDef>& allViews() {
     static const QList<ViewDef> views = [] {
         QList<ViewDef> all;
         all << codeTableViews() << accountViews() << loginView() << dropDownViews()
-            << assetRecordViews();
+            << assetRecordViews() << reportViews();
         return all;
     }();
     return views;

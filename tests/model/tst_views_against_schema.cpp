@@ -1,3 +1,4 @@
+#include "dataview/core/retrieval.h"
 #include "model/schema_script.h"
 #include "model/view_catalog.h"
 #include "register_fixture.h"
@@ -9,6 +10,7 @@
 using namespace Qt::StringLiterals;
 using pelx::ColumnDef;
 using pelx::Row;
+using pelx::SumColumn;
 using pelx::ValueType;
 using pelx::ViewDef;
 using pelx::test::RegisterFixture;
@@ -43,16 +45,11 @@ bool holds(const QString& declared, const ColumnDef& column) {
     return false;
 }
 
-QList<ValueType> typesOf(const ViewDef& view) {
-    QList<ValueType> types;
-    for (const ColumnDef& c : view.columns) types << c.type;
-    return types;
-}
-
-QStringList namesOf(const ViewDef& view) {
-    QStringList names;
-    for (const ColumnDef& c : view.columns) names << c.name;
-    return names;
+// The table column that a view column reads: itself, or the column it sums.
+QString sourceOf(const ViewDef& view, const QString& column) {
+    for (const SumColumn& sum : view.groupedSums.sums)
+        if (sum.name == column) return sum.source;
+    return column;
 }
 
 }  // namespace
@@ -95,10 +92,11 @@ void TstViewsAgainstSchema::everyRetrievalRuns() {
     const ViewDef& view = *pelx::findView(name);
     pelx::Transaction& sqlca = register_->sqlca();
     QList<Row> rows;
-    const QString sql = sqlca.dialect().select(view.table, namesOf(view));
-    QVERIFY2(sqlca.select(sql, {}, typesOf(view), rows) == 0, qPrintable(sqlca.sqlErrText()));
+    const QString sql = pelx::retrievalSql(view, sqlca.dialect());
+    const QList<ValueType> types = pelx::retrievedTypes(view);
+    QVERIFY2(sqlca.select(sql, {}, types, rows) == 0, qPrintable(sqlca.sqlErrText()));
     QVERIFY2(!rows.isEmpty(), qPrintable(sql));
-    for (const Row& row : rows) QCOMPARE(row.size(), view.columns.size());
+    for (const Row& row : rows) QCOMPARE(row.size(), types.size());
 }
 
 // SQLite reads a quoted name that is no column as a string literal, so a misspelt
@@ -112,9 +110,12 @@ void TstViewsAgainstSchema::columnTypesMatchTheSchema() {
                          {ValueType::Char, ValueType::Char}, {{ValueType::Char, view.table}}))
         declared.insert(r.at(0).toString(), r.at(1).toString());
     QVERIFY2(!declared.isEmpty(), qPrintable(register_->sqlca().sqlErrText()));
-    for (const ColumnDef& column : view.columns)
-        QVERIFY2(holds(declared.value(column.name), column),
-                 qPrintable(column.name + u": "_s + declared.value(column.name)));
+    for (const ColumnDef& column : view.columns) {
+        if (column.computed) continue;
+        const QString source = sourceOf(view, column.name);
+        QVERIFY2(holds(declared.value(source), column),
+                 qPrintable(column.name + u": "_s + declared.value(source)));
+    }
 }
 
 void TstViewsAgainstSchema::bothScriptsDeclareTheSameTables() {

@@ -4,6 +4,7 @@
 #include "dataview/core/display_format.h"
 #include "dataview/core/item_check.h"
 #include "dataview/core/item_text.h"
+#include "dataview/core/retrieval.h"
 #include "dataview/core/row_buffer.h"
 #include "dataview/core/store_writer.h"
 #include "db/transaction.h"
@@ -88,19 +89,19 @@ int DataStore::retrieve(const QVariantList& arguments) {
         lastError_ = u"没有连接数据库"_s;
         return -1;
     }
-    QStringList names;
-    QList<ValueType> types;
-    for (const ColumnDef& column : definition_.columns) {
-        names << column.name;
-        types << column.type;
+    if (arguments.size() < definition_.arguments.size()) {
+        lastError_ = u"缺少检索参数“%1”"_s.arg(definition_.arguments.at(arguments.size()));
+        return -1;
     }
     QList<Row> rows;
-    const QString sql = transaction_->dialect().select(definition_.table, names);
-    if (transaction_->select(sql, {}, types, rows) != 0) {
+    const QString sql = retrievalSql(definition_, transaction_->dialect());
+    const auto progress = [this](qsizetype read) { emit retrieveProgress(read); };
+    if (transaction_->select(sql, {}, retrievedTypes(definition_), rows, progress) != 0) {
         lastError_ = transaction_->sqlErrText();
         return -1;
     }
     lastError_.clear();
+    completeRows(definition_, arguments, rows);
     d_->rows.reset(std::move(rows));
     emit reset();
     return rowCount();
@@ -215,7 +216,21 @@ std::optional<QString> DataStore::setItemText(int row, int column, const QString
 }
 
 void DataStore::store(int row, int column, const QVariant& value) {
-    if (d_->rows.set(row - 1, column - 1, value)) emit itemSet(row, column);
+    if (!d_->rows.set(row - 1, column - 1, value)) return;
+    emit itemSet(row, column);
+    recompute(row);
+}
+
+// The computed columns follow the row's current values.
+void DataStore::recompute(int row) {
+    if (!definition_.computation) return;
+    QVariantList values = d_->rows.values(row - 1);
+    definition_.computation(values, d_->arguments);
+    for (int c = 1; c <= columnCount(); ++c) {
+        if (!columnDef(c).computed || values.at(c - 1) == d_->rows.value(row - 1, c - 1)) continue;
+        d_->rows.setDerived(row - 1, c - 1, values.at(c - 1));
+        emit itemSet(row, c);
+    }
 }
 
 QString DataStore::displayText(int row, int column) const {
@@ -272,6 +287,7 @@ std::optional<double> DataStore::getItemNumber(int row, const QString& column) c
     const int c = columnNumber(column);
     const QVariant value = item(row, c);
     if (!value.isValid()) return std::nullopt;
+    if (value.typeId() == QMetaType::Double) return value.toDouble();
     switch (columnDef(c).type) {
         case ValueType::Long:
             return double(value.toInt());

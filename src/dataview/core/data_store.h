@@ -38,8 +38,10 @@ public:
     Transaction* transObject() const { return transaction_; }
 
     // Replaces every row with the table's rows; pending changes are dropped.
-    // Returns the row count, -1 on failure (lastError() says why). The arguments
-    // are kept for the computed fields; a view that reads nothing has no rows.
+    // Returns the row count, -1 on failure (lastError() says why), also when an
+    // argument the view names is missing. The arguments are kept for the computed
+    // fields, which are evaluated once per row here and again only for a row whose
+    // values change; a view that reads nothing has no rows.
     int retrieve(const QVariantList& arguments = {});
     QVariantList retrievalArguments() const;
     // Appends (before = 0) or inserts a row holding the initial values; its number.
@@ -103,11 +105,14 @@ signals:
     void itemSet(int row, int column);
     void protectChanged(int column);
     void updated();  // after a successful update
+    // During retrieve, after each block of rows read from the database.
+    void retrieveProgress(qint64 rowsRead);
 
 private:
     void createDropDownStore(const QString& viewName);
     static QVariant initialValue(const ColumnDef& column);
     void store(int row, int column, const QVariant& value);
+    void recompute(int row);
     std::optional<QString> dropDownDisplay(int column, const QVariant& value) const;
     bool isRow(int row) const;
     bool isCell(int row, int column) const;

@@ -2,6 +2,8 @@
 
 #include "dataview/core/item_text.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace pelx {
@@ -21,10 +23,18 @@ QString percentText(ValueType type, const QVariant& value) {
     return QString::number(centsOf(type, value)) + u'%';
 }
 
+// A computed number: rounded only for display, half away from zero.
+QString doubleText(double value, const QString& format) {
+    if (format == u"0.00"_s) return Decimal::fromDouble(value).toString();
+    if (format == u"0%"_s) return QString::number(std::llround(value * 100.0)) + u'%';
+    return QString::number(value, 'g', 15);
+}
+
 }  // namespace
 
 QString formatValue(ValueType type, const QVariant& value, const QString& format) {
     if (!value.isValid()) return QString();
+    if (value.typeId() == QMetaType::Double) return doubleText(value.toDouble(), format);
     if (isNumber(type) && format == u"0.00"_s) return Decimal{centsOf(type, value)}.toString();
     if (isNumber(type) && format == u"0%"_s) return percentText(type, value);
     return generalText(type, value);

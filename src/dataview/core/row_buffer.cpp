@@ -67,6 +67,12 @@ bool RowBuffer::set(int row, int column, const QVariant& value) {
     return true;
 }
 
+void RowBuffer::setDerived(int row, int column, const QVariant& value) {
+    Row& r = rows_[row];
+    r.values[column] = value;
+    if (r.status == RowStatus::DataModified) r.retrieved[column] = value;
+}
+
 void RowBuffer::insertNew(int at, QVariantList values) {
     rows_.insert(at, Row{std::move(values), {}, RowStatus::New});
 }

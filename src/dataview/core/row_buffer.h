@@ -32,6 +32,9 @@ public:
 
     // False when the value equals the current one: nothing changes then.
     bool set(int row, int column, const QVariant& value);
+    // A value that follows from the others (a computed field): the row's status
+    // stays, and it is never a change to write.
+    void setDerived(int row, int column, const QVariant& value);
     void insertNew(int at, QVariantList values);
     void remove(int row);
 

@@ -4,6 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
 
 namespace pelx {
 
@@ -65,9 +69,68 @@ struct ColumnDef {
     UnitRect field;             // freeform: the field
     FieldBorder border = FieldBorder::None;  // freeform: the field's frame
     UnitRect labelRect;                      // freeform: the label
+    // A computed field: not read from the database nor written back; the view's
+    // computation gives its value (a double, or none) for each row.
+    bool computed = false;
 };
 
-enum class Layout { Grid, Freeform };
+// Fills the computed fields of one row in place from the row's other values and
+// the retrieval arguments. `row` holds one value per column in definition order;
+// a computed field without a value is an invalid QVariant.
+using RowComputation = std::function<void(QVariantList& row, const QVariantList& arguments)>;
+
+// A query that sums columns per group of rows: SELECT g..., SUM(source) AS name ...
+// GROUP BY g... . The view's columns are the group columns, then the sums.
+struct SumColumn {
+    QString source;  // the table's column
+    QString name;    // the result column, a column of the view
+};
+struct GroupedSums {
+    QStringList groupBy;
+    QList<SumColumn> sums;
+};
+
+// What an item of a band shows.
+enum class BandItemKind {
+    Text,      // `text`
+    Column,    // the row's value of `column`
+    Sum,       // the sum of `column` over the group (group trailer) or all rows
+    Today,     // the current date
+    PageLine,  // "Page n of m"
+    Bar,       // a filled horizontal bar
+};
+
+struct BandItem {
+    QString name;  // t_1, compute_1, r_1, ...
+    BandItemKind kind = BandItemKind::Text;
+    QString text;
+    QString column;
+    UnitRect rect;  // within its band
+    Alignment alignment = Alignment::Left;
+    QString format = QStringLiteral("[general]");
+    bool bold = false;
+};
+
+struct Band {
+    int height = 0;  // 0: the view has no such band
+    QList<BandItem> items;
+};
+
+// The bands of a report besides its detail rows. In a grid the summary band is
+// one line after the last row, each item under the column named by `column`
+// (a Text item names the column it stands under).
+struct ReportBands {
+    Band header;        // top of every page
+    Band groupHeader;   // before each group
+    Band detail;        // one per row
+    Band groupTrailer;  // after each group
+    Band summary;       // after the last row
+    Band footer;        // bottom of every page
+};
+
+// Grouped: the rows sorted and grouped on `groupColumn`, drawn band by band in
+// pages as high as the control.
+enum class Layout { Grid, Freeform, Grouped };
 
 enum class LabelStyle { Flat, Raised };  // raised: 3-D on an opaque button-face background
 
@@ -86,6 +149,11 @@ struct ViewDef {
     int detailHeight = 88;     // grid row, or freeform card
     LabelStyle labelStyle = LabelStyle::Flat;
     Background background = Background::White;
+    QStringList arguments;       // names of the retrieval arguments, in order
+    RowComputation computation;  // fills the computed columns; none without them
+    GroupedSums groupedSums;     // when it has sums, the view reads this query of `table`
+    QString groupColumn;         // rows are sorted on it and grouped by it
+    ReportBands bands;
 
     int columnIndex(const QString& column) const;  // 0-based, -1 when absent
 };

@@ -81,7 +81,7 @@ bool appendBlock(const std::vector<ColumnBuffer>& buffers, qsizetype rows, QList
 enum class Pass { Complete, Cut, Failed };
 
 Pass readPass(Statement& statement, std::vector<ColumnBuffer>& buffers, QList<QVariantList>& rows,
-              Error& error) {
+              Error& error, const std::function<void(qsizetype)>& progress) {
     rows.clear();
     if (!bindAll(statement, buffers, error)) return Pass::Failed;
     for (;;) {
@@ -90,21 +90,22 @@ Pass readPass(Statement& statement, std::vector<ColumnBuffer>& buffers, QList<QV
         if (fetched == 0) return Pass::Complete;
         if (growCutColumns(buffers, fetched)) return Pass::Cut;
         if (!appendBlock(buffers, fetched, rows, error)) return Pass::Failed;
+        if (progress) progress(rows.size());
     }
 }
 
 }  // namespace
 
 bool readAllRows(Statement& statement, const QList<ValueType>& columns, QList<QVariantList>& rows,
-                 Error& error) {
+                 Error& error, const std::function<void(qsizetype)>& progress) {
     std::vector<ColumnBuffer> buffers;
     if (!statement.execute(error) || !makeBuffers(statement, columns, buffers, error) ||
         !statement.setRowArraySize(kBlockRows, error))
         return false;
-    Pass pass = readPass(statement, buffers, rows, error);
+    Pass pass = readPass(statement, buffers, rows, error, progress);
     while (pass == Pass::Cut)
         pass = statement.closeCursor(error) && statement.execute(error)
-                   ? readPass(statement, buffers, rows, error)
+                   ? readPass(statement, buffers, rows, error, progress)
                    : Pass::Failed;
     // The bound arrays go when this function returns.
     Error ignored;

@@ -1,0 +1,148 @@
+#include "dataview/core/report_data.h"
+
+#include "dataview/core/data_store.h"
+#include "dataview/core/display_format.h"
+#include "text/runtime_functions.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+namespace {
+
+// The columns that the sum items of a band add up.
+void addSummed(const Band& band, QStringList& columns) {
+    for (const BandItem& item : band.items)
+        if (item.kind == BandItemKind::Sum && !columns.contains(item.column))
+            columns << item.column;
+}
+
+std::optional<double> numberOf(const QVariant& value) {
+    if (!value.isValid()) return std::nullopt;
+    if (value.typeId() == QMetaType::Double) return value.toDouble();
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return value.value<Decimal>().toDouble();
+    if (value.typeId() == QMetaType::Int) return double(value.toInt());
+    return std::nullopt;
+}
+
+}  // namespace
+
+const Band& bandOf(const ReportBands& bands, BandKind kind) {
+    switch (kind) {
+        case BandKind::Header:
+            return bands.header;
+        case BandKind::GroupHeader:
+            return bands.groupHeader;
+        case BandKind::Detail:
+            return bands.detail;
+        case BandKind::GroupTrailer:
+            return bands.groupTrailer;
+        case BandKind::Summary:
+            return bands.summary;
+        case BandKind::Footer:
+            break;
+    }
+    return bands.footer;
+}
+
+ReportData::ReportData(const DataStore& store, QObject* parent) : QObject(parent), store_(store) {
+    connect(&store, &DataStore::reset, this, &ReportData::rowsChanged);
+    connect(&store, &DataStore::rowInserted, this, &ReportData::rowsChanged);
+    connect(&store, &DataStore::rowRemoved, this, &ReportData::rowsChanged);
+    connect(&store, &DataStore::itemSet, this, &ReportData::rowsChanged);
+}
+
+const ReportBands& ReportData::bands() const {
+    return store_.definition().bands;
+}
+
+void ReportData::rowsChanged() {
+    sums_.reset();
+    emit changed();
+}
+
+const QList<ReportGroup>& ReportData::groups() const {
+    return sums().groups;
+}
+
+// One pass over the rows: the group breaks and every sum of every group.
+const ReportData::Sums& ReportData::sums() const {
+    if (sums_) return *sums_;
+    Sums s;
+    QStringList summed;
+    addSummed(bands().groupTrailer, summed);
+    addSummed(bands().summary, summed);
+    QList<int> columns;
+    for (const QString& name : summed) columns << store_.columnNumber(name);
+    const int group = store_.columnNumber(store_.definition().groupColumn);
+    for (const QString& name : summed) s.all.insert(name, 0.0);
+    for (int row = 1; row <= store_.rowCount(); ++row) {
+        const bool breaks = s.groups.isEmpty() ||
+                            (group > 0 && store_.item(row, group) != store_.item(row - 1, group));
+        if (breaks) {
+            s.groups.append({row, row});
+            s.perGroup.append(s.all);
+            for (double& value : s.perGroup.last()) value = 0.0;
+        }
+        s.groups.last().lastRow = row;
+        for (int i = 0; i < summed.size(); ++i) {
+            const std::optional<double> value = numberOf(store_.item(row, columns.at(i)));
+            if (!value) continue;
+            s.all[summed.at(i)] += *value;
+            s.perGroup.last()[summed.at(i)] += *value;
+        }
+    }
+    sums_ = std::move(s);
+    return *sums_;
+}
+
+QList<ReportLine> ReportData::lines() const {
+    QList<ReportLine> lines;
+    const QList<ReportGroup>& all = groups();
+    const bool grouped = !store_.definition().groupColumn.isEmpty();
+    for (int g = 0; g < all.size(); ++g) {
+        if (grouped && bands().groupHeader.height > 0) lines.append({BandKind::GroupHeader, 0, g});
+        for (int row = all.at(g).firstRow; row <= all.at(g).lastRow; ++row)
+            lines.append({BandKind::Detail, row, g});
+        if (grouped && bands().groupTrailer.height > 0)
+            lines.append({BandKind::GroupTrailer, 0, g});
+    }
+    if (bands().summary.height > 0) lines.append({BandKind::Summary, 0, -1});
+    return lines;
+}
+
+double ReportData::sum(const QString& column, int group) const {
+    const Sums& s = sums();
+    if (group < 0) return s.all.value(column);
+    return group < s.perGroup.size() ? s.perGroup.at(group).value(column) : 0.0;
+}
+
+QString ReportData::itemText(const BandItem& item, const ReportLine& line, int page,
+                             int pageCount) const {
+    switch (item.kind) {
+        case BandItemKind::Text:
+            return item.text;
+        case BandItemKind::Column: {
+            const int row = line.row > 0 ? line.row : groups().value(line.group).firstRow;
+            const int column = store_.columnNumber(item.column);
+            if (row < 1 || column < 1) return QString();
+            const ValueType type = store_.definition().columns.at(column - 1).type;
+            return formatValue(type, store_.item(row, column), item.format);
+        }
+        case BandItemKind::Sum: {
+            const int group = line.band == BandKind::GroupTrailer ? line.group : -1;
+            return formatValue(ValueType::Decimal, sum(item.column, group), item.format);
+        }
+        case BandItemKind::Today:
+            return formatValue(ValueType::Date, today(), item.format);
+        case BandItemKind::PageLine:
+            return u"Page %1 of %2"_s.arg(page).arg(pageCount);
+        case BandItemKind::Bar:
+            break;
+    }
+    return QString();
+}
+
+}  // namespace pelx

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "dataview/core/view_definition.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace pelx {
+
+class DataStore;
+
+enum class BandKind { Header, GroupHeader, Detail, GroupTrailer, Summary, Footer };
+
+const Band& bandOf(const ReportBands& bands, BandKind kind);
+
+// One line of a report between its page header and footer. Rows count from 1;
+// `group` is the index of the group a group line or detail row belongs to.
+struct ReportLine {
+    BandKind band = BandKind::Detail;
+    int row = 0;
+    int group = -1;
+};
+
+struct ReportGroup {
+    int firstRow = 0;
+    int lastRow = 0;
+};
+
+// The bands, groups and sums of a view over the rows of its store: the groups
+// (consecutive rows with the same value of the group column; all rows are one
+// group when the view has none), the report's lines in order, and the text each
+// band item shows. The groups and every sum are worked out in one pass when first
+// asked for after the rows changed, never per line drawn.
+class ReportData : public QObject {
+    Q_OBJECT
+public:
+    explicit ReportData(const DataStore& store, QObject* parent = nullptr);
+
+    const DataStore& store() const { return store_; }
+    const ReportBands& bands() const;
+    const QList<ReportGroup>& groups() const;
+    // Group headers, detail rows and group trailers of every group, then the
+    // summary; only the bands the view has. No line at all without rows.
+    QList<ReportLine> lines() const;
+    // What the item shows on the line; `page` and `pageCount` count from 1.
+    QString itemText(const BandItem& item, const ReportLine& line, int page = 1,
+                     int pageCount = 1) const;
+    // The sum of the column's cells that have a value, over a group (-1: all rows).
+    double sum(const QString& column, int group = -1) const;
+
+signals:
+    void changed();  // the rows, and so the groups, lines or sums, changed
+
+private:
+    struct Sums {
+        QList<ReportGroup> groups;
+        QHash<QString, double> all;
+        QList<QHash<QString, double>> perGroup;
+    };
+    const Sums& sums() const;
+    void rowsChanged();
+
+    const DataStore& store_;
+    mutable std::optional<Sums> sums_;
+};
+
+}  // namespace pelx
