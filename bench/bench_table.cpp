@@ -99,7 +99,9 @@ QVariant valueAt(sqlite3_stmt* statement, int column, ValueType type) {
             return sqlite3_column_int(statement, column);
         case ValueType::Decimal:
             return QVariant::fromValue(
-                pelx::Decimal::fromString(columnText(statement, column)).value_or(pelx::Decimal{}));
+                pelx::Decimal::fromText(QByteArrayView(sqlite3_column_text(statement, column),
+                                                       sqlite3_column_bytes(statement, column)))
+                    .value_or(pelx::Decimal{}));
         case ValueType::Date:
             return sqlite3_column_bytes(statement, column) == 10
                        ? QVariant(dateOf(sqlite3_column_text(statement, column)))

@@ -25,9 +25,9 @@ void print(const QString& line) {
 bool readWithTransaction(const QString& path, QList<pelx::Row>& rows, QString& error) {
     pelx::Transaction sqlca;
     sqlca.dbms = u"ODBC"_s;
-    sqlca.autoCommit = false;
-    sqlca.dbParm = u"ConnectString='Driver=%1;Database=%2;NoCreat=1;'"_s.arg(
-        QStringLiteral(PELX_SQLITE_ODBC_DRIVER), path);
+    sqlca.autoCommit = qEnvironmentVariableIsSet("AC");
+    sqlca.dbParm = u"ConnectString='Driver=%1;Database=%2;NoCreat=1;%3'"_s.arg(
+        QStringLiteral(PELX_SQLITE_ODBC_DRIVER), path, qEnvironmentVariable("EXTRA"));
     if (sqlca.connect() == 0) sqlca.select(bench::selectAll(), {}, bench::columnTypes(), rows);
     error = sqlca.sqlErrText();
     return sqlca.sqlCode() == 0;
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
               .arg(bench::columnTypes().size())
               .arg(bench::peakMemory()));
     const qint64 odbc = timeRead(u"Transaction::select"_s, readWithTransaction, path);
-    const qint64 sqlite = timeRead(u"SQLite C API"_s, bench::readWithSqlite, path);
+    const qint64 sqlite = qEnvironmentVariableIsSet("ONLY") ? 1 : timeRead(u"SQLite C API"_s, bench::readWithSqlite, path);
     if (odbc < 0 || sqlite < 0) return 1;
     print(
         u"ratio (transaction / SQLite C API): %1"_s.arg(double(odbc) / double(sqlite), 0, 'f', 2));

@@ -4,6 +4,12 @@
 #include <limits>
 
 namespace pelx {
+namespace {
+
+// The most whole digits an amount may have; its cents stay well inside a qint64.
+constexpr qsizetype kMaxWholeDigits = 16;
+
+}  // namespace
 
 QString typeText(ValueType type, int charWidth) {
     switch (type) {
@@ -20,28 +26,36 @@ QString typeText(ValueType type, int charWidth) {
 }
 
 std::optional<Decimal> Decimal::fromString(const QString& text) {
-    QString t = text.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool negative = false;
-    if (t.startsWith(u'-') || t.startsWith(u'+')) {
-        negative = t.startsWith(u'-');
-        t.remove(0, 1);
+    return fromText(text.trimmed().toUtf8());
+}
+
+// Drivers hand back values such as "12.300000000000001" for a REAL column; the
+// third place rounds the second, half away from zero, and the rest is dropped.
+std::optional<Decimal> Decimal::fromText(QByteArrayView text) {
+    text = text.trimmed();
+    const bool negative = text.startsWith('-');
+    if (negative || text.startsWith('+')) text = text.sliced(1);
+    const auto digitAt = [&text](qsizetype i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1;
+    };
+    qsizetype i = 0;
+    qint64 units = 0;
+    for (int d = digitAt(i); d >= 0; d = digitAt(++i)) {
+        if (i == kMaxWholeDigits) return std::nullopt;
+        units = units * 10 + d;
     }
-    const qsizetype dot = t.indexOf(u'.');
-    const QString whole = dot < 0 ? t : t.left(dot);
-    QString fraction = dot < 0 ? QString() : t.mid(dot + 1);
-    if (whole.isEmpty() && fraction.isEmpty()) return std::nullopt;
-    for (QChar c : whole + fraction)
-        if (!c.isDigit() || c.unicode() > 127) return std::nullopt;
-    // Drivers hand back values such as "12.300000000000001" for a REAL column;
-    // anything past the second place is rounded, half away from zero.
-    bool roundUp = fraction.size() > 2 && fraction.at(2) >= u'5';
-    fraction = fraction.left(2).leftJustified(2, u'0');
-    if (whole.size() > 16) return std::nullopt;
-    bool ok = true;
-    const qint64 units = whole.isEmpty() ? 0 : whole.toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    qint64 cents = units * 100 + fraction.toLongLong() + (roundUp ? 1 : 0);
+    const qsizetype wholeDigits = i;
+    qint64 hundredths = 0;
+    qsizetype fractionDigits = 0;
+    if (i < text.size() && text[i] == '.') {
+        for (int d = digitAt(++i); d >= 0; d = digitAt(++i), ++fractionDigits) {
+            if (fractionDigits < 2) hundredths = hundredths * 10 + d;
+            if (fractionDigits == 2 && d >= 5) ++hundredths;
+        }
+    }
+    if (i != text.size() || wholeDigits + fractionDigits == 0) return std::nullopt;
+    if (fractionDigits == 1) hundredths *= 10;
+    const qint64 cents = units * 100 + hundredths;
     return Decimal{negative ? -cents : cents};
 }
 

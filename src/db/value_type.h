@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
@@ -21,8 +22,10 @@ struct Decimal {
     qint64 cents = 0;
 
     static std::optional<Decimal> fromString(const QString& text);  // "12", "-3.5", "0.05"
-    static Decimal fromDouble(double value);                        // rounded to the cent
-    QString toString() const;                                       // always two places: "12.30"
+    // The same from ASCII bytes, such as a driver's bound text, without a QString.
+    static std::optional<Decimal> fromText(QByteArrayView text);
+    static Decimal fromDouble(double value);  // rounded to the cent
+    QString toString() const;                 // always two places: "12.30"
     double toDouble() const { return double(cents) / 100.0; }
     friend bool operator==(Decimal a, Decimal b) { return a.cents == b.cents; }
 };

@@ -38,6 +38,8 @@ void TstDecimal::fromString_data() {
     QTest::newRow("half away from zero") << u"-0.125"_s << qint64(-13) << u"-0.13"_s;
     QTest::newRow("carry into whole") << u"9.995"_s << qint64(1000) << u"10.00"_s;
     QTest::newRow("tiny negative is zero") << u"-0.001"_s << qint64(0) << u"0.00"_s;
+    QTest::newRow("sixteen digits")
+        << u"1234567890123456"_s << qint64(123456789012345600) << u"1234567890123456.00"_s;
     QTest::newRow("large") << u"9876543210123.45"_s << qint64(987654321012345)
                            << u"9876543210123.45"_s;
 }
@@ -51,6 +53,7 @@ void TstDecimal::fromString() {
     QCOMPARE(value->cents, cents);
     QCOMPARE(value->toString(), shown);
     QCOMPARE(Decimal::fromString(value->toString()), value);
+    QCOMPARE(Decimal::fromText(text.toUtf8()), value);
 }
 
 void TstDecimal::refusesWhatIsNotADecimal_data() {
@@ -67,11 +70,13 @@ void TstDecimal::refusesWhatIsNotADecimal_data() {
     QTest::newRow("two signs") << u"--1"_s;
     QTest::newRow("full-width digits") << u"１２"_s;
     QTest::newRow("too many digits") << u"12345678901234567"_s;
+    QTest::newRow("sign after sign") << u"+-1"_s;
 }
 
 void TstDecimal::refusesWhatIsNotADecimal() {
     QFETCH(QString, text);
     QVERIFY(!Decimal::fromString(text).has_value());
+    QVERIFY(!Decimal::fromText(text.toUtf8()).has_value());
 }
 
 void TstDecimal::sumOfDoublesRoundsToTheCent() {

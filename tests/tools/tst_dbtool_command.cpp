@@ -62,6 +62,7 @@ private slots:
 
     void generatedPasswordsArePrintedAndStoredAsHashes();
     void givenPasswordIsStoredButNotPrinted();
+    void generatedRegisterHasEveryKindOfCard();
     void refusals_data();
     void refusals();
 
@@ -98,6 +99,32 @@ void TstDbtoolCommand::givenPasswordIsStoredButNotPrinted() {
     QCOMPARE(storedHash(file, u"czy"_s), QString());
 }
 
+// The generated cards cover the code tables and carry consistent stored figures.
+void TstDbtoolCommand::generatedRegisterHasEveryKindOfCard() {
+    const QString file = env_->filePath(u"pelx.db"_s);
+    QCOMPARE(runTool({u"--assets"_s, u"500"_s, u"--admin-password"_s, u"x"_s, file}).exitCode, 0);
+    QString error;
+    std::unique_ptr<pelx::Transaction> sqlca = pelx::test::connectRegister(file, &error);
+    QVERIFY2(sqlca, qPrintable(error));
+    const auto count = [&sqlca](const QString& sql) {
+        Row row;
+        sqlca->selectInto(sql, {}, {ValueType::Long}, row);
+        return row.value(0).toInt();
+    };
+    QCOMPARE(count(u"SELECT count(*) FROM 固定资产"_s), 500);
+    QCOMPARE(count(u"SELECT count(DISTINCT 固定资产编号) FROM 固定资产"_s), 500);
+    QCOMPARE(count(u"SELECT count(DISTINCT 折旧方法) FROM 固定资产"_s), 3);
+    QCOMPARE(count(u"SELECT count(DISTINCT 类别编号) FROM 固定资产"_s), 6);
+    QCOMPARE(count(u"SELECT count(DISTINCT 部门名称) FROM 固定资产"_s), 7);
+    QCOMPARE(count(u"SELECT count(DISTINCT 折旧费用类别) FROM 固定资产"_s), 4);
+    QCOMPARE(count(u"SELECT count(*) FROM 固定资产 WHERE 类别编号 NOT IN (SELECT 类别编号 FROM "
+                   "类别编号) OR 折旧方法 NOT IN (SELECT 折旧方法 FROM 折旧方法)"_s),
+             0);
+    QCOMPARE(count(u"SELECT count(*) FROM 固定资产 WHERE 已计提月数 + 尚可使用月数 <> 使用年限 * "
+                   "12 OR 已掉累计折旧额 > 原值 OR 原值 <= 0"_s),
+             0);
+}
+
 void TstDbtoolCommand::refusals_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("existing");
@@ -106,6 +133,10 @@ void TstDbtoolCommand::refusals_data() {
     QTest::newRow("existing file") << QStringList{} << true << 1 << u"already exists"_s;
     QTest::newRow("operator password without demo")
         << QStringList{u"--operator-password"_s, u"x"_s} << false << 2 << u"needs --demo"_s;
+    QTest::newRow("no asset count")
+        << QStringList{u"--assets"_s, u"0"_s} << false << 2 << u"--assets takes a count"_s;
+    QTest::newRow("asset count not a number")
+        << QStringList{u"--assets"_s, u"many"_s} << false << 2 << u"--assets takes a count"_s;
     QTest::newRow("unknown option") << QStringList{u"--demos"_s} << false << 2 << u"demos"_s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "accounts.h"
 #include "demo_register.h"
+#include "generated_register.h"
 #include "model/schema_script.h"
 #include "sqlite_file.h"
 #include "standard_codes.h"
@@ -60,6 +61,10 @@ bool writeContents(SqliteFile& db, const DatabaseOptions& options, QString* erro
             *error = db.lastError();
             return false;
         }
+    }
+    if (options.assets > 0 && !writeGeneratedRegister(db, options.assets, QDate::currentDate())) {
+        *error = db.lastError();
+        return false;
     }
     if (db.execute(u"COMMIT"_s)) return true;
     *error = db.lastError();

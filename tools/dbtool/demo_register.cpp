@@ -1,37 +1,17 @@
 #include "demo_register.h"
 
+#include "asset_rows.h"
 #include "db/value_type.h"
 #include "sqlite_file.h"
 
 #include <QVariant>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace pelx {
 namespace {
 
-struct DemoAsset {
-    QString number;
-    QString name;
-    QString categoryCode;
-    QString categoryName;
-    QString model;
-    QString department;
-    QString acquisition;
-    QString location;
-    QString state;
-    int life;         // years
-    int monthsInUse;  // months between the start and the month of asOf
-    int startDay;
-    QString cost;
-    QString method;
-    QString expense;
-    QString rate;
-};
-
-const DemoAsset kAssets[] = {
+const AssetFacts kAssets[] = {
     {u"ZC0001"_s, u"办公楼"_s, u"01"_s, u"房屋及建筑物"_s, u"砖混结构四层"_s, u"行政部"_s,
      u"自建"_s, u"行政部"_s, u"在用"_s, 30, 96, 15, u"2400000.00"_s, u"平均年限法"_s, u"管理费用"_s,
      u"0.05"_s},
@@ -137,65 +117,14 @@ QVariant money(const QString& text) {
     return QVariant::fromValue(*Decimal::fromString(text));
 }
 
-QVariant money(double value) {
-    return QVariant::fromValue(Decimal::fromDouble(value));
-}
-
-QVariant count(int value) {
-    return QVariant::fromValue(Decimal{qint64(value) * 100});
-}
-
 QVariant text(const QString& value) {
     return value.isEmpty() ? QVariant() : QVariant(value);
 }
 
-QDate monthsBefore(const QDate& asOf, int months, int day) {
-    const QDate month = asOf.addMonths(-months);
-    return QDate(month.year(), month.month(), std::min(day, month.daysInMonth()));
-}
-
-// Depreciation starts in the month after the asset is put into use and ends with
-// its useful life; the monthly amount is the cost less the residual rate, spread
-// evenly over the life in months.
-QVariantList assetRow(const DemoAsset& a, const QDate& asOf) {
-    const double cost = Decimal::fromString(a.cost)->toDouble();
-    const double rate = Decimal::fromString(a.rate)->toDouble();
-    const int lifeMonths = a.life * 12;
-    const int depreciated = std::clamp(a.monthsInUse - 1, 0, lifeMonths);
-    const double monthly = (1 - rate) / a.life / 12 * cost;
-    return {a.number,
-            a.name,
-            a.categoryCode,
-            a.categoryName,
-            a.model,
-            a.department,
-            a.acquisition,
-            a.location,
-            a.state,
-            a.life,
-            monthsBefore(asOf, a.monthsInUse, a.startDay),
-            money(a.cost),
-            money(cost * rate),
-            a.method,
-            count(depreciated),
-            count(lifeMonths - depreciated),
-            money(monthly * depreciated),
-            money(depreciated < lifeMonths ? monthly : 0.0),
-            a.expense,
-            money(a.rate)};
-}
-
 bool writeAssets(SqliteFile& file, const QDate& asOf) {
     QList<QVariantList> rows;
-    for (const DemoAsset& a : kAssets) rows << assetRow(a, asOf);
-    return file.insert(
-        u"固定资产"_s,
-        {u"固定资产编号"_s,   u"固定资产名称"_s, u"类别编号"_s,     u"类别名称"_s,
-         u"规格型号"_s,       u"部门名称"_s,     u"增加方式"_s,     u"存放地点"_s,
-         u"使用状态"_s,       u"使用年限"_s,     u"开始使用日期"_s, u"原值"_s,
-         u"净残值"_s,         u"折旧方法"_s,     u"已计提月数"_s,   u"尚可使用月数"_s,
-         u"已掉累计折旧额"_s, u"尚可计提掉额"_s, u"折旧费用类别"_s, u"折旧率"_s},
-        rows);
+    for (const AssetFacts& a : kAssets) rows << assetRow(a, asOf);
+    return file.insert(u"固定资产"_s, assetColumns(), rows);
 }
 
 bool writeEmployees(SqliteFile& file) {

@@ -12,6 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Ten times the largest register the program is measured on.
+constexpr int kMaxAssets = 10000000;
+
 struct Arguments {
     QString file;
     pelx::DatabaseOptions options;
@@ -68,7 +71,9 @@ int main(int argc, char* argv[]) {
                                            u"text"_s);
     const QCommandLineOption operatorPassword(
         u"operator-password"_s, u"The demo operator's password (with --demo)."_s, u"text"_s);
-    parser.addOptions({demo, force, adminPassword, operatorPassword});
+    const QCommandLineOption assets(
+        u"assets"_s, u"Add a generated register of this many assets, for measuring."_s, u"count"_s);
+    parser.addOptions({demo, assets, force, adminPassword, operatorPassword});
     if (!parser.parse(app.arguments())) return usageError(parser.errorText());
     if (parser.isSet(u"help"_s)) parser.showHelp();
 
@@ -78,6 +83,12 @@ int main(int argc, char* argv[]) {
         return usageError(u"--operator-password needs --demo"_s);
 
     Arguments a;
+    if (parser.isSet(assets)) {
+        bool ok = false;
+        a.options.assets = parser.value(assets).toInt(&ok);
+        if (!ok || a.options.assets < 1 || a.options.assets > kMaxAssets)
+            return usageError(u"--assets takes a count from 1 to %1"_s.arg(kMaxAssets));
+    }
     a.file = files.first();
     a.options.demo = parser.isSet(demo);
     a.options.force = parser.isSet(force);

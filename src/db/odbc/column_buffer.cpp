@@ -84,10 +84,10 @@ bool ColumnBuffer::read(qsizetype row, QVariant& value, Error& error) const {
         case ValueType::Decimal:
             break;
     }
-    const QString text = QString::fromUtf8(text_.constData() + row * textBytes_, indicator);
-    const std::optional<Decimal> decimal = Decimal::fromString(text);
+    const QByteArrayView text(text_.constData() + row * textBytes_, indicator);
+    const std::optional<Decimal> decimal = Decimal::fromText(text);
     if (!decimal) {
-        error = Error::ofText(u"\"%1\" is not a decimal number"_s.arg(text));
+        error = Error::ofText(u"\"%1\" is not a decimal number"_s.arg(QString::fromUtf8(text)));
         return false;
     }
     value = QVariant::fromValue(*decimal);

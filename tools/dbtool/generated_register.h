@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDate>
+
+namespace pelx {
+
+class SqliteFile;
+
+// A register of `count` asset cards for measuring the program on a large
+// register: believable names, models and amounts over every category,
+// department, expense category and depreciation method of the code tables,
+// put into use at most twenty years before `asOf`. The same count always
+// gives the same assets, so that measurements can be repeated.
+bool writeGeneratedRegister(SqliteFile& file, int count, const QDate& asOf);
+
+}  // namespace pelx
