@@ -66,7 +66,9 @@ int main(int argc, char** argv) {
               .arg(bench::columnTypes().size())
               .arg(bench::peakMemory()));
     const qint64 odbc = timeRead(u"Transaction::select"_s, readWithTransaction, path);
-    const qint64 sqlite = qEnvironmentVariableIsSet("ONLY") ? 1 : timeRead(u"SQLite C API"_s, bench::readWithSqlite, path);
+    const qint64 sqlite = qEnvironmentVariableIsSet("ONLY")
+                              ? 1
+                              : timeRead(u"SQLite C API"_s, bench::readWithSqlite, path);
     if (odbc < 0 || sqlite < 0) return 1;
     print(
         u"ratio (transaction / SQLite C API): %1"_s.arg(double(odbc) / double(sqlite), 0, 'f', 2));
