@@ -88,13 +88,20 @@ bool Transaction::isConnected() const {
 
 int Transaction::select(const QString& sql, const QList<Param>& params,
                         const QList<ValueType>& columns, QList<Row>& rows) {
-    rows.clear();
-    if (!connection_) return fail(notConnected());
-    odbc::Error error;
-    std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
-    if (!statement || !odbc::readAllRows(*statement, columns, rows, error)) return fail(error);
-    succeed(0, rows.size());
+    Expected<QList<Row>> result = query(sql, params, columns);
+    rows = result ? std::move(result.value()) : QList<Row>();
     return sqlCode_;
+}
+
+Expected<QList<Row>> Transaction::query(const QString& sql, const QList<Param>& params,
+                                        const QList<ValueType>& columns) {
+    if (!connection_) return failure(notConnected());
+    odbc::Error error;
+    QList<Row> rows;
+    std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
+    if (!statement || !odbc::readAllRows(*statement, columns, rows, error)) return failure(error);
+    succeed(0, rows.size());
+    return rows;
 }
 
 int Transaction::selectInto(const QString& sql, const QList<Param>& params,
@@ -114,14 +121,19 @@ int Transaction::selectInto(const QString& sql, const QList<Param>& params,
 }
 
 int Transaction::execute(const QString& sql, const QList<Param>& params) {
-    if (!connection_) return fail(notConnected());
+    (void)run(sql, params);
+    return sqlCode_;
+}
+
+Expected<qint64> Transaction::run(const QString& sql, const QList<Param>& params) {
+    if (!connection_) return failure(notConnected());
     odbc::Error error;
     qint64 rows = 0;
     std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
     if (!statement || !statement->execute(error) || !statement->rowCount(rows, error))
-        return fail(error);
+        return failure(error);
     succeed(0, rows);
-    return sqlCode_;
+    return rows;
 }
 
 void Transaction::succeed(int code, qint64 rows) {
@@ -132,11 +144,16 @@ void Transaction::succeed(int code, qint64 rows) {
 }
 
 int Transaction::fail(const odbc::Error& error) {
+    (void)failure(error);
+    return sqlCode_;
+}
+
+Failure Transaction::failure(const odbc::Error& error) {
     sqlCode_ = -1;
     sqlDbCode_ = error.nativeCode();
     sqlNRows_ = 0;
     sqlErrText_ = error.text();
-    return sqlCode_;
+    return Failure{sqlErrText_, sqlDbCode_};
 }
 
 }  // namespace pelx
