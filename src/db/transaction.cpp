@@ -103,19 +103,24 @@ bool Transaction::isConnected() const {
 int Transaction::select(const QString& sql, const QList<Param>& params,
                         const QList<ValueType>& columns, QList<Row>& rows,
                         const std::function<void(qsizetype)>& progress) {
-    rows.clear();
-    if (!connection_) return fail(notConnected());
+    Expected<QList<Row>> result = query(sql, params, columns, progress);
+    rows = result ? std::move(result.value()) : QList<Row>();
+    return sqlCode_;
+}
+
+Expected<QList<Row>> Transaction::query(const QString& sql, const QList<Param>& params,
+                                        const QList<ValueType>& columns,
+                                        const std::function<void(qsizetype)>& progress) {
+    if (!connection_) return failure(notConnected());
     odbc::Error error;
+    QList<Row> rows;
     std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
     const bool read = statement && odbc::readAllRows(*statement, columns, rows, error, progress);
     statement.reset();
     odbc::Error ending;
-    if (!read || !endIfIdle(ending)) {
-        rows.clear();
-        return fail(read ? ending : error);
-    }
+    if (!read || !endIfIdle(ending)) return failure(read ? ending : error);
     succeed(0, rows.size());
-    return sqlCode_;
+    return rows;
 }
 
 int Transaction::selectInto(const QString& sql, const QList<Param>& params,
@@ -135,7 +140,12 @@ int Transaction::selectInto(const QString& sql, const QList<Param>& params,
 }
 
 int Transaction::execute(const QString& sql, const QList<Param>& params) {
-    if (!connection_) return fail(notConnected());
+    (void)run(sql, params);
+    return sqlCode_;
+}
+
+Expected<qint64> Transaction::run(const QString& sql, const QList<Param>& params) {
+    if (!connection_) return failure(notConnected());
     odbc::Error error;
     qint64 rows = 0;
     std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
@@ -143,11 +153,11 @@ int Transaction::execute(const QString& sql, const QList<Param>& params) {
         statement.reset();
         odbc::Error ignored;
         endIfIdle(ignored);
-        return fail(error);
+        return failure(error);
     }
     changePending_ = true;
     succeed(0, rows);
-    return sqlCode_;
+    return rows;
 }
 
 void Transaction::succeed(int code, qint64 rows) {
@@ -158,11 +168,16 @@ void Transaction::succeed(int code, qint64 rows) {
 }
 
 int Transaction::fail(const odbc::Error& error) {
+    (void)failure(error);
+    return sqlCode_;
+}
+
+Failure Transaction::failure(const odbc::Error& error) {
     sqlCode_ = -1;
     sqlDbCode_ = error.nativeCode();
     sqlNRows_ = 0;
     sqlErrText_ = error.text();
-    return sqlCode_;
+    return Failure{sqlErrText_, sqlDbCode_};
 }
 
 }  // namespace pelx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/outcome.h"
 #include "db/sql_dialect.h"
 #include "db/value_type.h"
 
@@ -28,8 +29,9 @@ using Row = QVariantList;
 
 // The transaction object (sqlca): one ODBC connection with the result code and
 // error text of the last statement. Result codes: 0 success, 100 no row found,
-// -1 failure; sqlErrText() then holds the driver's own diagnostic text.
-// Every statement takes its values as bound parameters.
+// -1 failure; sqlErrText() then holds the driver's own diagnostic text. The data
+// views use the same statements as values (query, run), which leave the same
+// code and text behind. Every statement takes its values as bound parameters.
 //
 // With automatic commit off, a read holds the database's shared lock until its
 // transaction ends, which keeps every other program from writing. So a select,
@@ -73,11 +75,19 @@ public:
     // INSERT, UPDATE or DELETE: 0 or -1; sqlNRows() tells how many rows it touched.
     int execute(const QString& sql, const QList<Param>& params);
 
+    // select() as a value: every row, or why the query failed.
+    Expected<QList<Row>> query(const QString& sql, const QList<Param>& params,
+                               const QList<ValueType>& columns,
+                               const std::function<void(qsizetype)>& progress = {});
+    // execute() as a value: how many rows the statement touched, or why it failed.
+    Expected<qint64> run(const QString& sql, const QList<Param>& params);
+
 private:
     void succeed(int code = 0, qint64 rows = 0);
     int fail(const odbc::Error& error);
     // Ends the transaction when no change is pending in it.
     bool endIfIdle(odbc::Error& error);
+    Failure failure(const odbc::Error& error);
 
     std::unique_ptr<odbc::Connection> connection_;
     std::unique_ptr<SqlDialect> dialect_;

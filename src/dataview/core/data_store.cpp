@@ -8,9 +8,11 @@
 #include "dataview/core/row_buffer.h"
 #include "dataview/core/store_writer.h"
 #include "db/transaction.h"
+#include "text/password_hash.h"
 #include "text/runtime_functions.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <map>
 
@@ -20,6 +22,12 @@ namespace pelx {
 namespace {
 
 const QString kPasswordMask = u"*********"_s;
+const QString kNotConnected = u"没有连接数据库"_s;
+const QString kNoSuchItem = u"行号或列号无效"_s;
+
+QString shownName(const ColumnDef& column) {
+    return column.label.isEmpty() ? column.name : column.label;
+}
 
 }  // namespace
 
@@ -48,26 +56,41 @@ DataStore::DataStore(const ViewDef& definition, ViewLookup views, QObject* paren
 
 DataStore::~DataStore() = default;
 
-int DataStore::setTransObject(Transaction* transaction) {
-    if (!transaction || !transaction->isConnected()) {
-        lastError_ = u"没有连接数据库"_s;
-        return -1;
-    }
+Result DataStore::setTransObject(Transaction* transaction) {
+    if (!transaction || !transaction->isConnected()) return Failure{kNotConnected};
     transaction_ = transaction;
-    for (const ColumnDef& column : definition_.columns)
-        if (column.edit == EditStyle::DropDownView) createDropDownStore(column.dropDown.view);
-    for (auto& [name, store] : d_->dropDownStores) {
-        store->setTransObject(transaction);
-        store->retrieve();
+    QStringList failures;
+    QSet<QString> read;
+    for (const ColumnDef& column : definition_.columns) {
+        if (column.edit != EditStyle::DropDownView || read.contains(column.dropDown.view)) continue;
+        read.insert(column.dropDown.view);
+        if (Result list = readDropDown(column); !list) failures << list.error();
     }
-    return 1;
+    if (!failures.isEmpty()) return Failure{failures.join(u'\n')};
+    return {};
 }
 
-void DataStore::createDropDownStore(const QString& viewName) {
-    if (d_->dropDownStores.count(viewName) || !views_) return;
-    const ViewDef* view = views_(viewName);
-    if (!view) return;
-    auto store = std::make_unique<DataStore>(*view, views_);
+// The list's own store is made once, bound and retrieved; when its rows cannot
+// be read it stays empty and the field shows the stored values as they are.
+Result DataStore::readDropDown(const ColumnDef& column) {
+    const QString& viewName = column.dropDown.view;
+    const auto existing = d_->dropDownStores.find(viewName);
+    DataStore* list = existing != d_->dropDownStores.end() ? existing->second.get() : nullptr;
+    if (!list) {
+        const ViewDef* view = views_ ? views_(viewName) : nullptr;
+        if (!view) return Failure{u"“%1”的下拉列表%2没有定义"_s.arg(shownName(column), viewName)};
+        list = createDropDownStore(*view);
+    }
+    Result bound = list->setTransObject(transaction_);
+    Expected<int> rows = bound ? list->retrieve() : Expected<int>(bound.failure());
+    if (!rows)
+        return Failure{
+            u"“%1”的下拉列表%2读取失败:%3"_s.arg(shownName(column), viewName, rows.error())};
+    return {};
+}
+
+DataStore* DataStore::createDropDownStore(const ViewDef& view) {
+    auto store = std::make_unique<DataStore>(view, views_);
     const auto markStale = [this] {
         for (DropDownIndex& index : d_->dropDownIndexes) index.stale = true;
     };
@@ -75,34 +98,27 @@ void DataStore::createDropDownStore(const QString& viewName) {
     connect(store.get(), &DataStore::rowInserted, this, markStale);
     connect(store.get(), &DataStore::rowRemoved, this, markStale);
     connect(store.get(), &DataStore::itemSet, this, markStale);
-    d_->dropDownStores.emplace(viewName, std::move(store));
+    DataStore* created = store.get();
+    d_->dropDownStores.emplace(view.name, std::move(store));
+    return created;
 }
 
-int DataStore::retrieve(const QVariantList& arguments) {
+Expected<int> DataStore::retrieve(const QVariantList& arguments) {
     d_->arguments = arguments;
     if (!definition_.retrieves || definition_.table.isEmpty()) {
         d_->rows.clear();
         emit reset();
         return 0;
     }
-    if (!transaction_) {
-        lastError_ = u"没有连接数据库"_s;
-        return -1;
-    }
-    if (arguments.size() < definition_.arguments.size()) {
-        lastError_ = u"缺少检索参数“%1”"_s.arg(definition_.arguments.at(arguments.size()));
-        return -1;
-    }
-    QList<Row> rows;
+    if (!transaction_) return Failure{kNotConnected};
+    if (arguments.size() < definition_.arguments.size())
+        return Failure{u"缺少检索参数“%1”"_s.arg(definition_.arguments.at(arguments.size()))};
     const QString sql = retrievalSql(definition_, transaction_->dialect());
     const auto progress = [this](qsizetype read) { emit retrieveProgress(read); };
-    if (transaction_->select(sql, {}, retrievedTypes(definition_), rows, progress) != 0) {
-        lastError_ = transaction_->sqlErrText();
-        return -1;
-    }
-    lastError_.clear();
-    completeRows(definition_, arguments, rows);
-    d_->rows.reset(std::move(rows));
+    Expected<QList<Row>> rows = transaction_->query(sql, {}, retrievedTypes(definition_), progress);
+    if (!rows) return rows.failure();
+    completeRows(definition_, arguments, rows.value());
+    d_->rows.reset(std::move(rows.value()));
     emit reset();
     return rowCount();
 }
@@ -111,8 +127,8 @@ QVariantList DataStore::retrievalArguments() const {
     return d_->arguments;
 }
 
-int DataStore::insertRow(int before) {
-    if (before < 0 || before > rowCount()) return -1;
+Expected<int> DataStore::insertRow(int before) {
+    if (before < 0 || before > rowCount()) return Failure{kNoSuchItem};
     const int at = before == 0 ? rowCount() : before - 1;
     QVariantList values;
     values.reserve(definition_.columns.size());
@@ -128,40 +144,31 @@ QVariant DataStore::initialValue(const ColumnDef& column) {
     if (column.type == ValueType::Date &&
         column.initial.compare(u"today"_s, Qt::CaseInsensitive) == 0)
         return today();
-    QVariant value;
-    parseItemText(column, column.initial, value);
-    return value;
+    const Expected<QVariant> value = parseItemText(column, column.initial);
+    return value ? *value : QVariant();
 }
 
-int DataStore::deleteRow(int row) {
-    if (!isRow(row)) return -1;
+Result DataStore::deleteRow(int row) {
+    if (!isRow(row)) return Failure{kNoSuchItem};
     d_->rows.remove(row - 1);
     emit rowRemoved(row);
-    return 1;
+    return {};
 }
 
-int DataStore::update() {
+Result DataStore::update() {
     if (d_->rows.pendingCount() == 0 && d_->rows.deletedSize() == 0) {
-        lastError_.clear();
         emit updated();
-        return 1;
+        return {};
     }
-    if (!transaction_) {
-        lastError_ = u"没有连接数据库"_s;
-        return -1;
-    }
+    if (!transaction_) return Failure{kNotConnected};
     StoreWriter writer(*transaction_, definition_, d_->rows);
-    if (!writer.write()) {
-        lastError_ = writer.error();
-        return -1;
-    }
+    if (Result written = writer.write(); !written) return written;
     const int key = definition_.columnIndex(definition_.key);
     for (const AssignedKey& assigned : writer.assignedKeys())
         d_->rows.set(assigned.row, key, assigned.key);
     d_->rows.acceptAll();
-    lastError_.clear();
     emit updated();
-    return 1;
+    return {};
 }
 
 int DataStore::rowCount() const {
@@ -198,21 +205,27 @@ QVariant DataStore::originalItem(int row, int column) const {
     return isCell(row, column) ? d_->rows.original(row - 1, column - 1) : QVariant();
 }
 
-std::optional<QString> DataStore::setItem(int row, int column, const QVariant& value) {
-    if (!isCell(row, column)) return u"行号或列号无效"_s;
-    QVariant checked = value;
-    if (std::optional<QString> refusal = checkItemValue(columnDef(column), checked)) return refusal;
-    store(row, column, checked);
-    return std::nullopt;
+Result DataStore::setItem(int row, int column, const QVariant& value) {
+    if (!isCell(row, column)) return Failure{kNoSuchItem};
+    const Expected<QVariant> checked = checkItemValue(columnDef(column), value);
+    if (!checked) return checked.failure();
+    store(row, column, *checked);
+    return {};
 }
 
-std::optional<QString> DataStore::setItemText(int row, int column, const QString& text) {
-    if (!isCell(row, column)) return u"行号或列号无效"_s;
-    QVariant value;
-    if (std::optional<QString> refusal = parseItemText(columnDef(column), text, value))
-        return refusal;
-    store(row, column, value);
-    return std::nullopt;
+Result DataStore::setItemText(int row, int column, const QString& text) {
+    if (!isCell(row, column)) return Failure{kNoSuchItem};
+    const ColumnDef& def = columnDef(column);
+    const Expected<QVariant> value = parseItemText(def, text);
+    if (!value) return value.failure();
+    if (!def.storedAsHash || !value->isValid()) {
+        store(row, column, *value);
+        return {};
+    }
+    const QString hash = hashPassword(text);
+    if (hash.isNull()) return Failure{u"“%1”无法加密,没有保存"_s.arg(shownName(def))};
+    store(row, column, hash);
+    return {};
 }
 
 void DataStore::store(int row, int column, const QVariant& value) {
@@ -264,7 +277,8 @@ std::optional<QString> DataStore::dropDownDisplay(int column, const QVariant& va
         const int display = list->columnNumber(dropDown.displayColumn);
         index.displayByData.clear();
         for (int r = 1; data > 0 && display > 0 && r <= list->rowCount(); ++r)
-            index.displayByData.insert(list->editText(r, data), list->displayText(r, display));
+            if (!index.displayByData.contains(list->editText(r, data)))
+                index.displayByData.insert(list->editText(r, data), list->displayText(r, display));
         index.stale = false;
     }
     const auto found = index.displayByData.constFind(generalText(columnDef(column).type, value));
@@ -306,19 +320,28 @@ QDate DataStore::getItemDate(int row, const QString& column) const {
     return value.isValid() && columnDef(c).type == ValueType::Date ? value.toDate() : QDate();
 }
 
+QDateTime DataStore::getItemDateTime(int row, const QString& column) const {
+    const QDate date = getItemDate(row, column);
+    return date.isValid() ? date.startOfDay() : QDateTime();
+}
+
+QTime DataStore::getItemTime(int row, const QString& column) const {
+    return getItemDate(row, column).isValid() ? QTime(0, 0) : QTime();
+}
+
 QString DataStore::describe(const QString& request) const {
     return describeView(definition_, d_->protect, request);
 }
 
-QString DataStore::modify(const QString& request) {
-    const auto parsed = parseModify(definition_, request);
-    if (const QString* error = std::get_if<QString>(&parsed)) return *error;
-    const ProtectChange change = std::get<ProtectChange>(parsed);
+Result DataStore::modify(const QString& request) {
+    const Expected<ProtectChange> parsed = parseModify(definition_, request);
+    if (!parsed) return parsed.result();
+    const ProtectChange change = *parsed;
     if (d_->protect.at(change.column) != change.protect) {
         d_->protect[change.column] = change.protect;
         emit protectChanged(change.column + 1);
     }
-    return QString();
+    return {};
 }
 
 bool DataStore::isProtected(int column) const {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "dataview/core/row_status.h"
 #include "dataview/core/view_definition.h"
+#include "db/outcome.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QTime>
 #include <QVariant>
 
 #include <functional>
@@ -18,12 +22,11 @@ class Transaction;
 // Finds a view definition by name (the model's catalogue); used for drop-down lists.
 using ViewLookup = std::function<const ViewDef*(const QString& name)>;
 
-enum class RowStatus { NotModified, DataModified, New, NewModified };
-
 // The data of one data view without any widget: the rows as retrieved and as
 // edited, their statuses, the rows deleted since the last retrieval or update,
 // the per-column protect attribute, and the drop-down lists' own stores.
-// Rows and columns count from 1, as the window handlers do.
+// Rows and columns count from 1, as the window handlers do. Every operation that
+// can fail says whether it succeeded (or gives its value) and why not.
 class DataStore : public QObject {
     Q_OBJECT
 public:
@@ -32,28 +35,30 @@ public:
 
     const ViewDef& definition() const { return definition_; }
 
-    // Binds the store (and the stores of its drop-down lists, which retrieve at
-    // once) to the transaction. Returns 1, or -1 without a connection.
-    int setTransObject(Transaction* transaction);
+    // Binds the store to the transaction and reads the rows of its drop-down
+    // lists. Fails without a connection (the store stays unbound). A list whose
+    // rows cannot be read stays empty and the store is bound all the same: the
+    // failure names each such list, with the driver's text.
+    Result setTransObject(Transaction* transaction);
     Transaction* transObject() const { return transaction_; }
 
     // Replaces every row with the table's rows; pending changes are dropped.
-    // Returns the row count, -1 on failure (lastError() says why), also when an
-    // argument the view names is missing. The arguments are kept for the computed
-    // fields, which are evaluated once per row here and again only for a row whose
-    // values change; a view that reads nothing has no rows.
-    int retrieve(const QVariantList& arguments = {});
+    // The row count; on failure the rows held stay, also when an argument the
+    // view names is missing. The arguments are kept for the computed fields,
+    // which are evaluated once per row here and again only for a row whose values
+    // change; a view that reads nothing has no rows.
+    Expected<int> retrieve(const QVariantList& arguments = {});
     QVariantList retrievalArguments() const;
     // Appends (before = 0) or inserts a row holding the initial values; its number.
-    int insertRow(int before);
-    // Moves the row to the deleted buffer (a new row is simply dropped). 1 or -1.
-    int deleteRow(int row);
+    Expected<int> insertRow(int before);
+    // Moves the row to the deleted buffer (a new row is simply dropped).
+    Result deleteRow(int row);
     // Writes deletions, then changes and insertions, by key, with bound parameters,
-    // only the columns written back. 1 on success: statuses reset, keys that the
-    // database assigned are in the rows. -1 on failure: every row, value and status
+    // only the columns written back. On success statuses reset and keys that the
+    // database assigned are in the rows. On failure every row, value and status
     // stays as it was, so that a corrected second update writes them all.
     // An UPDATE or DELETE that touches no row is a failure. No commit.
-    int update();
+    Result update();
 
     int rowCount() const;
     int deletedCount() const;
@@ -67,13 +72,14 @@ public:
     QVariant item(int row, int column) const;
     QVariant item(int row, const QString& column) const;
     QVariant originalItem(int row, int column) const;  // as retrieved
-    // Sets a value that already has the column's type; refuses (returns a reason)
-    // values of another type. Text wider than the column is refused by update(),
-    // as the database would. The row becomes modified unless the value is the same.
-    std::optional<QString> setItem(int row, int column, const QVariant& value);
-    // Parses typed text for the column (number, date, text limits) and sets it.
-    // Returns the reason when the text is refused; nothing is stored then.
-    std::optional<QString> setItemText(int row, int column, const QString& text);
+    // Sets a value that already has the column's type; refuses values of another
+    // type. Text wider than the column is refused by update(), as the database
+    // would. The row becomes modified unless the value is the same.
+    Result setItem(int row, int column, const QVariant& value);
+    // Parses typed text for the column (number, date, text limits) and sets it;
+    // a password kept as a hash is stored as the hash of the text. When the text
+    // is refused, or cannot be hashed, the item keeps what it had.
+    Result setItemText(int row, int column, const QString& text);
     // The value as the view shows it (display format, password mask, and for a
     // drop-down list the display column of the matching row).
     QString displayText(int row, int column) const;
@@ -84,19 +90,20 @@ public:
     QString getItemString(int row, const QString& column) const;  // null QString when empty
     std::optional<double> getItemNumber(int row, const QString& column) const;
     QDate getItemDate(int row, const QString& column) const;  // null QDate when empty
+    // A date is a date and time at midnight; other columns, and empty items, give null.
+    QDateTime getItemDateTime(int row, const QString& column) const;
+    QTime getItemTime(int row, const QString& column) const;
 
     // "#3.Name", "col.Tag", "col.Coltype", "col_t.text", "DataView.Column.Count",
     // "col.Protect"; "!" for an unknown object or attribute.
     QString describe(const QString& request) const;
-    // "col.protect=1" / "col.protect=0"; "" on success, else an error text.
-    QString modify(const QString& request);
+    // "col.protect=1" / "col.protect=0".
+    Result modify(const QString& request);
     bool isProtected(int column) const;
     bool isEditable(int column) const;  // tab order > 0, visible and not protected
 
     // The store of a drop-down view column's list (nullptr for other columns).
     DataStore* dropDownStore(int column) const;
-
-    QString lastError() const { return lastError_; }
 
 signals:
     void reset();  // after retrieve
@@ -109,7 +116,8 @@ signals:
     void retrieveProgress(qint64 rowsRead);
 
 private:
-    void createDropDownStore(const QString& viewName);
+    Result readDropDown(const ColumnDef& column);
+    DataStore* createDropDownStore(const ViewDef& view);
     static QVariant initialValue(const ColumnDef& column);
     void store(int row, int column, const QVariant& value);
     void recompute(int row);
@@ -122,7 +130,6 @@ private:
     ViewDef definition_;
     ViewLookup views_;
     Transaction* transaction_ = nullptr;
-    QString lastError_;
     std::unique_ptr<Private> d_;
 };
 

@@ -48,17 +48,17 @@ QString describeView(const ViewDef& view, const QList<bool>& protect, const QStr
     return columnAttribute(view.columns.at(index), protect.value(index), attribute);
 }
 
-std::variant<ProtectChange, QString> parseModify(const ViewDef& view, const QString& request) {
+Expected<ProtectChange> parseModify(const ViewDef& view, const QString& request) {
     const qsizetype equals = request.indexOf(u'=');
     const QString target = request.left(equals).trimmed();
     const QString value = equals < 0 ? QString() : request.mid(equals + 1).trimmed();
     const qsizetype dot = target.indexOf(u'.');
     const QString object = dot < 0 ? target : target.left(dot);
     const int index = columnOf(view, object);
-    if (index < 0) return u"列“%1”不存在"_s.arg(object);
+    if (index < 0) return Failure{u"列“%1”不存在"_s.arg(object)};
     if (dot < 0 || !sameWord(target.mid(dot + 1), u"protect"_s))
-        return u"不能修改“%1”"_s.arg(target);
-    if (value != u"0"_s && value != u"1"_s) return u"protect的值“%1”无效"_s.arg(value);
+        return Failure{u"不能修改“%1”"_s.arg(target)};
+    if (value != u"0"_s && value != u"1"_s) return Failure{u"protect的值“%1”无效"_s.arg(value)};
     return ProtectChange{index, value == u"1"_s};
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "dataview/core/view_definition.h"
+#include "db/outcome.h"
 
 #include <QList>
 #include <QString>
-
-#include <variant>
 
 namespace pelx {
 
@@ -19,8 +18,8 @@ struct ProtectChange {
     bool protect = false;
 };
 
-// Reads a modify() request "col.protect=1" / "col.protect=0"; the error text when
-// it names no column, another attribute or another value.
-std::variant<ProtectChange, QString> parseModify(const ViewDef& view, const QString& request);
+// Reads a modify() request "col.protect=1" / "col.protect=0"; why not when it
+// names no column, another attribute or another value.
+Expected<ProtectChange> parseModify(const ViewDef& view, const QString& request);
 
 }  // namespace pelx

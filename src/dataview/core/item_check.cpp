@@ -25,26 +25,27 @@ bool isInteger(const QVariant& value) {
     }
 }
 
-std::optional<QString> checkLong(QVariant& value) {
-    if (value.typeId() == QMetaType::Int) return std::nullopt;
-    if (!isInteger(value)) return u"数据类型不符"_s;
+const QString kWrongType = u"数据类型不符"_s;
+const QString kOutOfRange = u"数值超出范围"_s;
+
+Expected<QVariant> checkLong(const QVariant& value) {
+    if (value.typeId() == QMetaType::Int) return value;
+    if (!isInteger(value)) return Failure{kWrongType};
     bool ok = false;
     const qlonglong n = value.toLongLong(&ok);
     if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-        return u"数值超出范围"_s;
-    value = int(n);
-    return std::nullopt;
+        return Failure{kOutOfRange};
+    return QVariant(int(n));
 }
 
-std::optional<QString> checkDecimal(QVariant& value) {
-    if (value.metaType() == QMetaType::fromType<Decimal>()) return std::nullopt;
-    if (!isInteger(value)) return u"数据类型不符"_s;
+Expected<QVariant> checkDecimal(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<Decimal>()) return value;
+    if (!isInteger(value)) return Failure{kWrongType};
     constexpr qlonglong limit = 9'999'999'999'999'999LL;  // 16 integer digits
     bool ok = false;
     const qlonglong n = value.toLongLong(&ok);
-    if (!ok || n > limit || n < -limit) return u"数值超出范围"_s;
-    value = QVariant::fromValue(Decimal{n * 100});
-    return std::nullopt;
+    if (!ok || n > limit || n < -limit) return Failure{kOutOfRange};
+    return QVariant::fromValue(Decimal{n * 100});
 }
 
 }  // namespace
@@ -56,37 +57,37 @@ CharFit charFit(const ColumnDef& column, const QString& text) {
     return *bytes > column.charWidth ? CharFit::TooLong : CharFit::Fits;
 }
 
-std::optional<QString> charRefusal(const ColumnDef& column, const QString& text) {
-    if (column.storedAsHash) return std::nullopt;
+Result checkTypedChar(const ColumnDef& column, const QString& text) {
+    if (column.storedAsHash) return {};
     if (column.limit > 0 && text.toUcs4().size() > column.limit)
-        return u"输入的内容超过%1个字符"_s.arg(column.limit);
+        return Failure{u"输入的内容超过%1个字符"_s.arg(column.limit)};
     switch (charFit(column, text)) {
         case CharFit::Fits:
-            return std::nullopt;
+            return {};
         case CharFit::TooLong:
-            return u"输入的内容超过%1个字节"_s.arg(column.charWidth);
+            return Failure{u"输入的内容超过%1个字节"_s.arg(column.charWidth)};
         case CharFit::NotEncodable:
             break;
     }
-    return u"输入的内容含有不能保存的字符"_s;
+    return Failure{u"输入的内容含有不能保存的字符"_s};
 }
 
-std::optional<QString> checkItemValue(const ColumnDef& column, QVariant& value) {
-    if (!value.isValid()) return std::nullopt;
+Expected<QVariant> checkItemValue(const ColumnDef& column, const QVariant& value) {
+    if (!value.isValid()) return value;
     switch (column.type) {
         case ValueType::Char:
-            if (value.typeId() != QMetaType::QString) return u"数据类型不符"_s;
-            return std::nullopt;
+            if (value.typeId() != QMetaType::QString) return Failure{kWrongType};
+            return value;
         case ValueType::Long:
             return checkLong(value);
         case ValueType::Decimal:
             return checkDecimal(value);
         case ValueType::Date:
             if (value.typeId() != QMetaType::QDate || !value.toDate().isValid())
-                return u"数据类型不符"_s;
-            return std::nullopt;
+                return Failure{kWrongType};
+            return value;
     }
-    return std::nullopt;
+    return value;
 }
 
 }  // namespace pelx

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "dataview/core/view_definition.h"
+#include "db/outcome.h"
 
 #include <QString>
 #include <QVariant>
-
-#include <optional>
 
 namespace pelx {
 
@@ -14,12 +13,13 @@ namespace pelx {
 enum class CharFit { Fits, TooLong, NotEncodable };
 CharFit charFit(const ColumnDef& column, const QString& text);
 
-// The reason a typed text does not fit (for the user while typing), or nothing.
-std::optional<QString> charRefusal(const ColumnDef& column, const QString& text);
+// Whether a typed text fits the column; when not, the reason for the user.
+Result checkTypedChar(const ColumnDef& column, const QString& text);
 
 // Checks a value handed over by code: it must have the column's type (an integer
 // is taken for a decimal, a long is kept in 32 bits). The GBK width of text is
-// left to update(), which refuses it as the database would. The reason, or nothing.
-std::optional<QString> checkItemValue(const ColumnDef& column, QVariant& value);
+// left to update(), which refuses it as the database would. The value as the
+// column holds it, or why it is refused.
+Expected<QVariant> checkItemValue(const ColumnDef& column, const QVariant& value);
 
 }  // namespace pelx

@@ -21,41 +21,40 @@ const QRegularExpression& numberPattern() {
     return pattern;
 }
 
-std::optional<QString> parseLong(const QString& text, QVariant& value) {
+Expected<QVariant> parseLong(const QString& text) {
     const QRegularExpressionMatch m = numberPattern().match(text);
-    if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0)) return kNotANumber;
-    if (m.capturedLength(3) > 0 || text.contains(u'.')) return u"请输入整数"_s;
+    if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0))
+        return Failure{kNotANumber};
+    if (m.capturedLength(3) > 0 || text.contains(u'.')) return Failure{u"请输入整数"_s};
     bool ok = false;
     const qlonglong n = text.toLongLong(&ok);
     if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-        return kOutOfRange;
-    value = int(n);
-    return std::nullopt;
+        return Failure{kOutOfRange};
+    return QVariant(int(n));
 }
 
-std::optional<QString> parseDecimal(const QString& text, QVariant& value) {
+Expected<QVariant> parseDecimal(const QString& text) {
     const QRegularExpressionMatch m = numberPattern().match(text);
-    if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0)) return kNotANumber;
+    if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0))
+        return Failure{kNotANumber};
     QString whole = m.captured(2);
     whole.remove(QRegularExpression(u"^0+"_s));
     QString fraction = m.captured(3);
     while (fraction.size() > 2 && fraction.endsWith(u'0')) fraction.chop(1);
-    if (fraction.size() > 2) return u"小数位数不能超过两位"_s;
-    if (whole.size() > 16) return kOutOfRange;
+    if (fraction.size() > 2) return Failure{u"小数位数不能超过两位"_s};
+    if (whole.size() > 16) return Failure{kOutOfRange};
     const qint64 cents = whole.toLongLong() * 100 + fraction.leftJustified(2, u'0').toLongLong();
-    value = QVariant::fromValue(Decimal{m.captured(1) == u"-"_s ? -cents : cents});
-    return std::nullopt;
+    return QVariant::fromValue(Decimal{m.captured(1) == u"-"_s ? -cents : cents});
 }
 
-std::optional<QString> parseDate(const QString& text, QVariant& value) {
+Expected<QVariant> parseDate(const QString& text) {
     static const QRegularExpression pattern(u"^([0-9]{4})[-/]([0-9]{1,2})[-/]([0-9]{1,2})$"_s);
     const QRegularExpressionMatch m = pattern.match(text);
     const QDate date =
         m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt())
                      : QDate();
-    if (!date.isValid()) return u"请输入有效的日期(yyyy-mm-dd)"_s;
-    value = date;
-    return std::nullopt;
+    if (!date.isValid()) return Failure{u"请输入有效的日期(yyyy-mm-dd)"_s};
+    return QVariant(date);
 }
 
 }  // namespace
@@ -75,33 +74,25 @@ QString generalText(ValueType type, const QVariant& value) {
     return QString();
 }
 
-std::optional<QString> parseItemText(const ColumnDef& column, const QString& text,
-                                     QVariant& value) {
+Expected<QVariant> parseItemText(const ColumnDef& column, const QString& text) {
     if (column.type == ValueType::Char) {
-        if (text.isEmpty()) {
-            value = QVariant();
-            return std::nullopt;
-        }
-        if (std::optional<QString> refusal = charRefusal(column, text)) return refusal;
-        value = text;
-        return std::nullopt;
+        if (text.isEmpty()) return QVariant();
+        if (Result fits = checkTypedChar(column, text); !fits) return fits.failure();
+        return QVariant(text);
     }
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) {
-        value = QVariant();
-        return std::nullopt;
-    }
+    if (trimmed.isEmpty()) return QVariant();
     switch (column.type) {
         case ValueType::Long:
-            return parseLong(trimmed, value);
+            return parseLong(trimmed);
         case ValueType::Decimal:
-            return parseDecimal(trimmed, value);
+            return parseDecimal(trimmed);
         case ValueType::Date:
-            return parseDate(trimmed, value);
+            return parseDate(trimmed);
         case ValueType::Char:
             break;
     }
-    return std::nullopt;
+    return QVariant(text);
 }
 
 }  // namespace pelx

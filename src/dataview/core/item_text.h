@@ -1,11 +1,10 @@
 #pragma once
 
 #include "dataview/core/view_definition.h"
+#include "db/outcome.h"
 
 #include <QString>
 #include <QVariant>
-
-#include <optional>
 
 namespace pelx {
 
@@ -14,7 +13,7 @@ namespace pelx {
 QString generalText(ValueType type, const QVariant& value);
 
 // Turns what the user typed into a value of the column's type. Empty text is
-// NULL. On refusal returns the reason for the user and leaves `value` alone.
-std::optional<QString> parseItemText(const ColumnDef& column, const QString& text, QVariant& value);
+// NULL (an invalid QVariant). On refusal, the reason for the user.
+Expected<QVariant> parseItemText(const ColumnDef& column, const QString& text);
 
 }  // namespace pelx

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dataview/core/data_store.h"
+#include "dataview/core/row_status.h"
 
 #include <QList>
 #include <QVariant>

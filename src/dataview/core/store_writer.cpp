@@ -9,12 +9,12 @@ namespace pelx {
 StoreWriter::StoreWriter(Transaction& transaction, const ViewDef& view, const RowBuffer& rows)
     : transaction_(transaction), view_(view), rows_(rows), key_(view.columnIndex(view.key)) {}
 
-bool StoreWriter::write() {
-    if (view_.updateTable.isEmpty() || key_ < 0) {
-        error_ = u"该视图没有可保存的表"_s;
-        return false;
-    }
-    return validate() && deleteRows() && updateRows() && insertRows();
+Result StoreWriter::write() {
+    if (view_.updateTable.isEmpty() || key_ < 0) return Failure{u"该视图没有可保存的表"_s};
+    if (Result valid = validate(); !valid) return valid;
+    if (Result deleted = deleteRows(); !deleted) return deleted;
+    if (Result changed = updateRows(); !changed) return changed;
+    return insertRows();
 }
 
 // A new row writes every column written back (but a key the database assigns);
@@ -31,41 +31,40 @@ QList<int> StoreWriter::writtenColumns(int row) const {
     return columns;
 }
 
-bool StoreWriter::validate() {
+Result StoreWriter::validate() const {
     for (int row = 0; row < rows_.size(); ++row) {
         if (rows_.status(row) == RowStatus::NotModified) continue;
         for (int c : writtenColumns(row))
-            if (!validateValue(view_.columns.at(c), rows_.value(row, c))) return false;
+            if (Result fits = validateValue(view_.columns.at(c), rows_.value(row, c)); !fits)
+                return fits;
     }
-    return true;
+    return {};
 }
 
-bool StoreWriter::validateValue(const ColumnDef& column, const QVariant& value) {
-    if (column.type != ValueType::Char || !value.isValid()) return true;
+Result StoreWriter::validateValue(const ColumnDef& column, const QVariant& value) {
+    if (column.type != ValueType::Char || !value.isValid()) return {};
     switch (charFit(column, value.toString())) {
         case CharFit::Fits:
-            return true;
+            return {};
         case CharFit::TooLong:
-            error_ = u"列“%1”的内容超过%2个字节"_s.arg(column.name).arg(column.charWidth);
-            return false;
+            return Failure{u"列“%1”的内容超过%2个字节"_s.arg(column.name).arg(column.charWidth)};
         case CharFit::NotEncodable:
             break;
     }
-    error_ = u"列“%1”的内容含有不能保存的字符"_s.arg(column.name);
-    return false;
+    return Failure{u"列“%1”的内容含有不能保存的字符"_s.arg(column.name)};
 }
 
-bool StoreWriter::deleteRows() {
+Result StoreWriter::deleteRows() {
     const QString sql = transaction_.dialect().remove(view_.updateTable, view_.key);
     for (int d = 0; d < rows_.deletedSize(); ++d) {
         const QVariant key = rows_.deletedOriginal(d, key_);
         const QString untouched = u"要删除的记录“%1”在数据库中已被修改或删除"_s.arg(key.toString());
-        if (!execute(sql, {param(key_, key)}, true, untouched)) return false;
+        if (Result done = execute(sql, {param(key_, key)}, true, untouched); !done) return done;
     }
-    return true;
+    return {};
 }
 
-bool StoreWriter::updateRows() {
+Result StoreWriter::updateRows() {
     for (int row = 0; row < rows_.size(); ++row) {
         if (rows_.status(row) != RowStatus::DataModified) continue;
         const QList<int> columns = writtenColumns(row);
@@ -79,12 +78,12 @@ bool StoreWriter::updateRows() {
         params << param(key_, rows_.original(row, key_));
         const QString untouched = u"第%1行的记录在数据库中已被修改或删除,不能保存"_s.arg(row + 1);
         const QString sql = transaction_.dialect().update(view_.updateTable, names, view_.key);
-        if (!execute(sql, params, true, untouched)) return false;
+        if (Result done = execute(sql, params, true, untouched); !done) return done;
     }
-    return true;
+    return {};
 }
 
-bool StoreWriter::insertRows() {
+Result StoreWriter::insertRows() {
     for (int row = 0; row < rows_.size(); ++row) {
         const RowStatus status = rows_.status(row);
         if (status != RowStatus::New && status != RowStatus::NewModified) continue;
@@ -95,37 +94,31 @@ bool StoreWriter::insertRows() {
             params << param(c, rows_.value(row, c));
         }
         const QString sql = transaction_.dialect().insert(view_.updateTable, names);
-        if (!execute(sql, params, false, QString())) return false;
-        if (view_.keyAssignedByDatabase && !readAssignedKey(row)) return false;
+        if (Result done = execute(sql, params, false, QString()); !done) return done;
+        if (!view_.keyAssignedByDatabase) continue;
+        if (Result key = readAssignedKey(row); !key) return key;
     }
-    return true;
+    return {};
 }
 
 // Read at once, on the same connection, so that the row can be changed or
 // deleted again without a new retrieval.
-bool StoreWriter::readAssignedKey(int row) {
+Result StoreWriter::readAssignedKey(int row) {
     const QString sql = transaction_.dialect().lastInsertedKey(view_.updateTable, view_.key);
-    Row values;
-    const int rc = transaction_.selectInto(sql, {}, {view_.columns.at(key_).type}, values);
-    if (rc != 0 || values.isEmpty()) {
-        error_ = rc < 0 ? transaction_.sqlErrText() : u"读不到数据库为新行分配的编号"_s;
-        return false;
-    }
-    assignedKeys_ << AssignedKey{row, values.first()};
-    return true;
+    const Expected<QList<Row>> rows = transaction_.query(sql, {}, {view_.columns.at(key_).type});
+    if (!rows) return rows.result();
+    if (rows->isEmpty() || rows->first().isEmpty())
+        return Failure{u"读不到数据库为新行分配的编号"_s};
+    assignedKeys_ << AssignedKey{row, rows->first().first()};
+    return {};
 }
 
-bool StoreWriter::execute(const QString& sql, const QList<Param>& params, bool mustTouchRow,
-                          const QString& untouched) {
-    if (transaction_.execute(sql, params) != 0) {
-        error_ = transaction_.sqlErrText();
-        return false;
-    }
-    if (mustTouchRow && transaction_.sqlNRows() == 0) {
-        error_ = untouched;
-        return false;
-    }
-    return true;
+Result StoreWriter::execute(const QString& sql, const QList<Param>& params, bool mustTouchRow,
+                            const QString& untouched) {
+    const Expected<qint64> touched = transaction_.run(sql, params);
+    if (!touched) return touched.result();
+    if (mustTouchRow && *touched == 0) return Failure{untouched};
+    return {};
 }
 
 Param StoreWriter::param(int column, const QVariant& value) const {

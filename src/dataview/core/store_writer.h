@@ -25,27 +25,25 @@ class StoreWriter {
 public:
     StoreWriter(Transaction& transaction, const ViewDef& view, const RowBuffer& rows);
 
-    bool write();
-    QString error() const { return error_; }
+    Result write();
     const QList<AssignedKey>& assignedKeys() const { return assignedKeys_; }
 
 private:
     QList<int> writtenColumns(int row) const;
-    bool validate();
-    bool validateValue(const ColumnDef& column, const QVariant& value);
-    bool deleteRows();
-    bool updateRows();
-    bool insertRows();
-    bool readAssignedKey(int row);
-    bool execute(const QString& sql, const QList<Param>& params, bool mustTouchRow,
-                 const QString& untouched);
+    Result validate() const;
+    static Result validateValue(const ColumnDef& column, const QVariant& value);
+    Result deleteRows();
+    Result updateRows();
+    Result insertRows();
+    Result readAssignedKey(int row);
+    Result execute(const QString& sql, const QList<Param>& params, bool mustTouchRow,
+                   const QString& untouched);
     Param param(int column, const QVariant& value) const;
 
     Transaction& transaction_;
     const ViewDef& view_;
     const RowBuffer& rows_;
     int key_ = -1;
-    QString error_;
     QList<AssignedKey> assignedKeys_;
 };
 

@@ -8,7 +8,6 @@
 #include "dataview/widgets/row_selection.h"
 #include "dataview/widgets/tab_order.h"
 #include "dataview/widgets/view_style.h"
-#include "text/password_hash.h"
 #include "ui/message_boxes.h"
 
 #include <QHash>
@@ -33,6 +32,8 @@ struct DataViewControl::Private : EditHost {
 
     bool storeTyped(int itemRow, int itemColumn, const QString& typed, FieldEditor* editor,
                     bool quietIfRepeated = false);
+    int answer(const Result& result);
+    void report(const QString& text);
     int commitOpenEdit();
     int moveTo(int newRow, int newColumn);
     int firstColumn() const;
@@ -59,6 +60,7 @@ struct DataViewControl::Private : EditHost {
     } refused;  // the text refused last, so that a handler's move right after does not repeat it
     QHash<int, DropDownSource*> sources;   // by column
     QHash<int, const DataStore*> watched;  // list stores followed, by column
+    QString lastError;
 };
 
 void DataViewControl::Private::moveCurrent(int newRow, int newColumn) {
@@ -83,20 +85,17 @@ bool DataViewControl::Private::commitChoice(int choiceRow, int choiceColumn,
     return storeTyped(choiceRow, choiceColumn, dataText, nullptr);
 }
 
-// The typed text becomes the item's value (a password to be kept as a hash is
-// hashed first, and nothing is stored when hashing fails); itemchanged follows
-// once the value is stored, and carries the text as typed. A refused text leaves
-// the item and the editor as they were.
+// The typed text becomes the item's value; itemchanged follows once the value is
+// stored, and carries the text as typed. A refused text leaves the item and the
+// editor as they were.
 bool DataViewControl::Private::storeTyped(int itemRow, int itemColumn, const QString& typed,
                                           FieldEditor* editor, bool quietIfRepeated) {
     const ColumnDef& def = q->store_->definition().columns.at(itemColumn - 1);
-    const QString text = def.storedAsHash && !typed.isEmpty() ? hashPassword(typed) : typed;
-    if (def.storedAsHash && !typed.isEmpty() && text.isEmpty()) return false;
-    if (std::optional<QString> refusal = q->store_->setItemText(itemRow, itemColumn, text)) {
+    if (Result stored = q->store_->setItemText(itemRow, itemColumn, typed); !stored) {
         const bool repeated =
             refused.row == itemRow && refused.column == itemColumn && refused.text == typed;
-        if (services.messages && !(quietIfRepeated && repeated))
-            services.messages->message(u"提示"_s, *refusal);
+        lastError = stored.error();
+        if (!(quietIfRepeated && repeated)) report(lastError);
         refused = {itemRow, itemColumn, typed};
         return false;
     }
@@ -104,6 +103,16 @@ bool DataViewControl::Private::storeTyped(int itemRow, int itemColumn, const QSt
     if (editor) editor->setModified(false);
     emit q->itemchanged(itemRow, def.name, typed);
     return true;
+}
+
+int DataViewControl::Private::answer(const Result& result) {
+    if (result) return 1;
+    lastError = result.error();
+    return -1;
+}
+
+void DataViewControl::Private::report(const QString& text) {
+    if (services.messages) services.messages->message(u"提示"_s, text);
 }
 
 DropDownSource* DataViewControl::Private::dropDownSource(int listColumn) {
@@ -242,26 +251,31 @@ DataViewControl::DataViewControl(const ViewDef& definition, DataViewServices ser
 DataViewControl::~DataViewControl() = default;
 
 int DataViewControl::settransobject(Transaction& transaction) {
-    const int result = store_->setTransObject(&transaction);
+    const Result bound = store_->setTransObject(&transaction);
     d_->watchLists();
-    return result;
+    if (bound) return 1;
+    d_->lastError = bound.error();
+    d_->report(d_->lastError);
+    return store_->transObject() ? 1 : -1;
 }
 
 int DataViewControl::retrieve(const QVariantList& arguments) {
     d_->surface->dropEdit();
-    return store_->retrieve(arguments);
+    const Expected<int> rows = store_->retrieve(arguments);
+    return rows ? *rows : d_->answer(rows.result());
 }
 
 int DataViewControl::insertrow(int before) {
-    return store_->insertRow(before);
+    const Expected<int> row = store_->insertRow(before);
+    return row ? *row : d_->answer(row.result());
 }
 
 int DataViewControl::deleterow(int row) {
-    return store_->deleteRow(row == 0 ? d_->row : row);
+    return d_->answer(store_->deleteRow(row == 0 ? d_->row : row));
 }
 
 int DataViewControl::update() {
-    return store_->update();
+    return d_->answer(store_->update());
 }
 
 int DataViewControl::accepttext() {
@@ -322,7 +336,9 @@ QString DataViewControl::describe(const QString& request) const {
 }
 
 QString DataViewControl::modify(const QString& request) {
-    return store_->modify(request);
+    const Result changed = store_->modify(request);
+    d_->answer(changed);
+    return changed.error();
 }
 
 int DataViewControl::columnCount() const {
@@ -341,10 +357,27 @@ QDate DataViewControl::getitemdate(int row, const QString& column) const {
     return store_->getItemDate(row, column);
 }
 
+QDateTime DataViewControl::getitemdatetime(int row, const QString& column) const {
+    return store_->getItemDateTime(row, column);
+}
+
+QTime DataViewControl::getitemtime(int row, const QString& column) const {
+    return store_->getItemTime(row, column);
+}
+
+// A value that the item refuses is reported: the handler that set it goes on,
+// the item keeps what it had.
 int DataViewControl::setitem(int row, const QString& column, const QVariant& value) {
     const int number = store_->columnNumber(column);
-    if (number == 0) return -1;
-    return store_->setItem(row, number, value) ? -1 : 1;
+    const Result set = number == 0 ? Result(Failure{u"列“%1”不存在"_s.arg(column)})
+                                   : store_->setItem(row, number, value);
+    if (d_->answer(set) == 1) return 1;
+    d_->report(u"第%1行“%2”的值没有设置:%3"_s.arg(row).arg(column, d_->lastError));
+    return -1;
+}
+
+QString DataViewControl::lastError() const {
+    return d_->lastError;
 }
 
 }  // namespace pelx

@@ -12,12 +12,16 @@ class Transaction;
 // What a data view control needs from its surroundings.
 struct DataViewServices {
     ViewLookup views;                  // definitions of the drop-down list views
-    MessageBoxes* messages = nullptr;  // where a refused typed value is reported
+    MessageBoxes* messages = nullptr;  // where the control reports what it refused
 };
 
 // The data view control (dw_1 of every window): draws a view definition as a grid
 // or a freeform card, lets the user edit it with keyboard or mouse, and offers the
-// operations the window handlers call. Rows and columns count from 1.
+// operations the window handlers call. Rows and columns count from 1. The
+// operations answer in the handlers' codes (1 or a count on success, -1 on
+// failure); lastError() then says why, with the driver's text where there is one.
+// What the handlers do not look at is shown to the user by the control itself:
+// a typed text or a setitem refused, drop-down lists that cannot be read.
 class DataViewControl : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +32,8 @@ public:
     DataStore& store() { return *store_; }
     const DataStore& store() const { return *store_; }
 
+    // 1 once bound (also when a drop-down list could not be read: the message
+    // names it), -1 without a connection.
     int settransobject(Transaction& transaction);
     int retrieve(const QVariantList& arguments = {});
     int insertrow(int before);
@@ -55,7 +61,12 @@ public:
     QString getitemstring(int row, const QString& column) const;
     std::optional<double> getitemnumber(int row, const QString& column) const;
     QDate getitemdate(int row, const QString& column) const;
+    QDateTime getitemdatetime(int row, const QString& column) const;
+    QTime getitemtime(int row, const QString& column) const;
     int setitem(int row, const QString& column, const QVariant& value);
+
+    // Why the last operation that failed did.
+    QString lastError() const;
 
 signals:
     // A click: the row (0 outside the rows) and the clicked column's name ("" for none).

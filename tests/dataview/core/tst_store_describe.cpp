@@ -91,18 +91,18 @@ void TstStoreDescribe::charWidthInTypeText() {
 void TstStoreDescribe::modifyProtect() {
     DataStore store(userView());
     QSignalSpy changed(&store, &DataStore::protectChanged);
-    QCOMPARE(store.modify(u"用户名.protect=1"_s), QString());
+    QVERIFY(store.modify(u"用户名.protect=1"_s));
     QCOMPARE(store.describe(u"用户名.Protect"_s), u"1"_s);
     QCOMPARE(store.describe(u"编号.Protect"_s), u"0"_s);
     QVERIFY(store.isProtected(2));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().at(0).toInt(), 2);
 
-    QCOMPARE(store.modify(u"用户名.protect=1"_s), QString());
+    QVERIFY(store.modify(u"用户名.protect=1"_s));
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(store.modify(u"内码.Protect=1"_s), QString());
+    QVERIFY(store.modify(u"内码.Protect=1"_s));
     QVERIFY(store.isProtected(6));
-    QCOMPARE(store.modify(u"用户名.PROTECT=0"_s), QString());
+    QVERIFY(store.modify(u"用户名.PROTECT=0"_s));
     QVERIFY(!store.isProtected(2));
     QCOMPARE(changed.count(), 3);
 }
@@ -120,7 +120,7 @@ void TstStoreDescribe::modifyRefused() {
     QFETCH(QString, request);
     DataStore store(userView());
     QSignalSpy changed(&store, &DataStore::protectChanged);
-    QVERIFY(!store.modify(request).isEmpty());
+    QVERIFY(!store.modify(request));
     QCOMPARE(changed.count(), 0);
     for (int c = 1; c <= store.columnCount(); ++c) QVERIFY(!store.isProtected(c));
 }

@@ -73,16 +73,18 @@ private slots:
     void databaseKeyReadBack();
     void failedAttemptKeepsNoReadBackKey();
     void dropDownStoresFilledWhenBound();
+    void dropDownListsThatCannotBeRead();
+    void dropDownShowsTheFirstMatchingRow();
 };
 
 void TstStoreUpdate::retrieveReadsEveryRowTyped() {
     StoreTestDatabase db;
     QVERIFY(fillAssets(db));
     DataStore store(assetView());
-    QCOMPARE(store.setTransObject(&db.sqlca()), 1);
+    QVERIFY(store.setTransObject(&db.sqlca()));
     QSignalSpy reset(&store, &DataStore::reset);
     const QVariantList arguments{QDate(2025, 3, 31)};
-    QCOMPARE(store.retrieve(arguments), 3);
+    QCOMPARE(store.retrieve(arguments).valueOr(-1), 3);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(store.retrievalArguments(), arguments);
     QCOMPARE(store.item(1, u"名称"_s), QVariant(u"桌子"_s));
@@ -100,11 +102,11 @@ void TstStoreUpdate::retrieveDropsPendingChanges() {
     QVERIFY(fillCodes(db, {u"A"_s, u"B"_s}));
     DataStore store(codeTableView());
     store.setTransObject(&db.sqlca());
-    QCOMPARE(store.retrieve(), 2);
-    QVERIFY(!store.setItemText(1, 1, u"A9"_s));
+    QCOMPARE(store.retrieve().valueOr(-1), 2);
+    QVERIFY(store.setItemText(1, 1, u"A9"_s));
     store.deleteRow(2);
     store.insertRow(0);
-    QCOMPARE(store.retrieve(), 2);
+    QCOMPARE(store.retrieve().valueOr(-1), 2);
     QCOMPARE(storeCodes(store), (QStringList{u"A"_s, u"B"_s}));
     QCOMPARE(store.deletedCount(), 0);
     QCOMPARE(store.modifiedCount(), 0);
@@ -116,22 +118,22 @@ void TstStoreUpdate::retrieveFailureAndViewsThatReadNothing() {
     ViewDef missing = codeTableView();
     missing.table = u"没有这张表"_s;
     DataStore failing(missing);
-    failing.setTransObject(&db.sqlca());
-    QCOMPARE(failing.retrieve(), -1);
-    QVERIFY(!failing.lastError().isEmpty());
+    QVERIFY(failing.setTransObject(&db.sqlca()));
+    const Expected<int> failed = failing.retrieve();
+    QVERIFY(!failed);
+    QVERIFY(!failed.error().isEmpty());
 
     DataStore unbound(codeTableView());
     Transaction notConnected;
-    QCOMPARE(unbound.setTransObject(&notConnected), -1);
-    QCOMPARE(unbound.retrieve(), -1);
-    QCOMPARE(unbound.lastError(), u"没有连接数据库"_s);
+    QCOMPARE(unbound.setTransObject(&notConnected).error(), u"没有连接数据库"_s);
+    QCOMPARE(unbound.retrieve().error(), u"没有连接数据库"_s);
 
     // The login form names no readable table and is never queried.
     missing.retrieves = false;
     DataStore form(missing);
     form.setTransObject(&db.sqlca());
     form.insertRow(0);
-    QCOMPARE(form.retrieve(), 0);
+    QCOMPARE(form.retrieve().valueOr(-1), 0);
     QCOMPARE(form.rowCount(), 0);
 }
 
@@ -142,11 +144,11 @@ void TstStoreUpdate::editingRetrievedRowStatus() {
     store.setTransObject(&db.sqlca());
     store.retrieve();
     const int name = store.columnNumber(u"名称"_s);
-    QVERIFY(!store.setItemText(1, name, u"桌子"_s));
+    QVERIFY(store.setItemText(1, name, u"桌子"_s));
     QCOMPARE(store.rowStatus(1), RowStatus::NotModified);
-    QVERIFY(!store.setItemText(1, store.columnNumber(u"原值"_s), u"1200.5"_s));
+    QVERIFY(store.setItemText(1, store.columnNumber(u"原值"_s), u"1200.5"_s));
     QCOMPARE(store.rowStatus(1), RowStatus::NotModified);
-    QVERIFY(!store.setItemText(1, name, u"书桌"_s));
+    QVERIFY(store.setItemText(1, name, u"书桌"_s));
     QCOMPARE(store.rowStatus(1), RowStatus::DataModified);
     QCOMPARE(store.originalItem(1, name), QVariant(u"桌子"_s));
     QCOMPARE(store.item(1, name), QVariant(u"书桌"_s));
@@ -158,24 +160,24 @@ void TstStoreUpdate::updateWritesByOriginalKey() {
     QVERIFY(fillAssets(db));
     DataStore store(assetView());
     store.setTransObject(&db.sqlca());
-    QCOMPARE(store.retrieve(), 3);
+    QCOMPARE(store.retrieve().valueOr(-1), 3);
 
     const int key = store.columnNumber(u"编号"_s);
-    QVERIFY(!store.setItemText(1, store.columnNumber(u"名称"_s), u"书桌"_s));
-    QVERIFY(!store.setItemText(1, store.columnNumber(u"备注"_s), u"不写回"_s));
-    QVERIFY(!store.setItemText(3, key, u"A9"_s));  // the key itself changes
-    QVERIFY(!store.setItemText(3, store.columnNumber(u"原值"_s), u"7000"_s));
-    QVERIFY(!store.setItemText(2, key, u"Z"_s));
-    QCOMPARE(store.deleteRow(2), 1);  // 椅子 goes, found by the key it was retrieved with
-    const int row = store.insertRow(0);
-    QVERIFY(!store.setItemText(row, key, u"A4"_s));
-    QVERIFY(!store.setItemText(row, store.columnNumber(u"年限"_s), u"10"_s));
-    QVERIFY(!store.setItemText(row, store.columnNumber(u"日期"_s), u"2025/2/28"_s));
-    QVERIFY(!store.setItemText(row, store.columnNumber(u"备注"_s), u"也不写回"_s));
+    QVERIFY(store.setItemText(1, store.columnNumber(u"名称"_s), u"书桌"_s));
+    QVERIFY(store.setItemText(1, store.columnNumber(u"备注"_s), u"不写回"_s));
+    QVERIFY(store.setItemText(3, key, u"A9"_s));  // the key itself changes
+    QVERIFY(store.setItemText(3, store.columnNumber(u"原值"_s), u"7000"_s));
+    QVERIFY(store.setItemText(2, key, u"Z"_s));
+    QVERIFY(store.deleteRow(2));  // 椅子 goes, found by the key it was retrieved with
+    const int row = *store.insertRow(0);
+    QVERIFY(store.setItemText(row, key, u"A4"_s));
+    QVERIFY(store.setItemText(row, store.columnNumber(u"年限"_s), u"10"_s));
+    QVERIFY(store.setItemText(row, store.columnNumber(u"日期"_s), u"2025/2/28"_s));
+    QVERIFY(store.setItemText(row, store.columnNumber(u"备注"_s), u"也不写回"_s));
     QCOMPARE(store.deletedCount(), 1);
 
     QSignalSpy updated(&store, &DataStore::updated);
-    QCOMPARE(store.update(), 1);
+    QVERIFY(store.update());
     QCOMPARE(updated.count(), 1);
     QCOMPARE(store.modifiedCount(), 0);
     QCOMPARE(store.deletedCount(), 0);
@@ -191,8 +193,8 @@ void TstStoreUpdate::updateWritesByOriginalKey() {
     QCOMPARE(rows, expected);
 
     // The rows as written are now the rows as retrieved: a second change updates by the new key.
-    QVERIFY(!store.setItemText(2, store.columnNumber(u"名称"_s), u"主机"_s));
-    QCOMPARE(store.update(), 1);
+    QVERIFY(store.setItemText(2, store.columnNumber(u"名称"_s), u"主机"_s));
+    QVERIFY(store.update());
     QCOMPARE(db.rows(u"SELECT 名称 FROM 资产 WHERE 编号 = 'A9'"_s, {ValueType::Char}),
              (QList<Row>{{u"主机"_s}}));
 }
@@ -202,18 +204,19 @@ void TstStoreUpdate::failedUpdateKeepsEverythingPending() {
     QVERIFY(fillCodes(db, {u"A"_s, u"B"_s, u"C"_s}));
     DataStore store(codeTableView());
     store.setTransObject(&db.sqlca());
-    QCOMPARE(store.retrieve(), 3);
-    store.deleteRow(3);                          // C
-    QVERIFY(!store.setItemText(2, 1, u"B2"_s));  // B -> B2
-    int row = store.insertRow(0);
-    QVERIFY(!store.setItemText(row, 1, u"D"_s));
-    row = store.insertRow(0);
-    QVERIFY(!store.setItemText(row, 1, u"A"_s));  // duplicate key: the insert fails last
+    QCOMPARE(store.retrieve().valueOr(-1), 3);
+    store.deleteRow(3);                         // C
+    QVERIFY(store.setItemText(2, 1, u"B2"_s));  // B -> B2
+    int row = *store.insertRow(0);
+    QVERIFY(store.setItemText(row, 1, u"D"_s));
+    row = *store.insertRow(0);
+    QVERIFY(store.setItemText(row, 1, u"A"_s));  // duplicate key: the insert fails last
     const QList<RowStatus> before = statuses(store);
 
     QSignalSpy updated(&store, &DataStore::updated);
-    QCOMPARE(store.update(), -1);
-    QVERIFY2(!store.lastError().isEmpty(), "the driver's text is kept");
+    const Result saved = store.update();
+    QVERIFY(!saved);
+    QVERIFY2(!saved.error().isEmpty(), "the driver's text is kept");
     QCOMPARE(updated.count(), 0);
     QCOMPARE(db.sqlca().rollback(), 0);
 
@@ -223,8 +226,8 @@ void TstStoreUpdate::failedUpdateKeepsEverythingPending() {
     QCOMPARE(store.originalItem(2, 1), QVariant(u"B"_s));
     QCOMPARE(codes(db), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
 
-    QVERIFY(!store.setItemText(4, 1, u"E"_s));
-    QCOMPARE(store.update(), 1);
+    QVERIFY(store.setItemText(4, 1, u"E"_s));
+    QVERIFY(store.update());
     QCOMPARE(db.sqlca().commit(), 0);
     QCOMPARE(codes(db), (QStringList{u"A"_s, u"B2"_s, u"D"_s, u"E"_s}));
 }
@@ -236,21 +239,20 @@ void TstStoreUpdate::tooWideTextRefusedBeforeAnyStatement() {
     store.setTransObject(&db.sqlca());
     store.retrieve();
     store.deleteRow(1);
-    QVERIFY(!store.setItemText(1, 1, u"B2"_s));
+    QVERIFY(store.setItemText(1, 1, u"B2"_s));
     const QString wide(26, QChar(0x4E2D));
-    const int row = store.insertRow(0);
-    QVERIFY(!store.setItem(row, 1, wide));
+    const int row = *store.insertRow(0);
+    QVERIFY(store.setItem(row, 1, wide));
 
-    QCOMPARE(store.update(), -1);
-    QCOMPARE(store.lastError(), u"列“类别编号”的内容超过50个字节"_s);
+    QCOMPARE(store.update().error(), u"列“类别编号”的内容超过50个字节"_s);
     // Not rolled back: had anything been sent, this connection would see it.
     QCOMPARE(codes(db), (QStringList{u"A"_s, u"B"_s}));
     QCOMPARE(store.deletedCount(), 1);
     QCOMPARE(store.item(row, 1), QVariant(wide));
 
     const QString full(25, QChar(0x4E2D));
-    QVERIFY(!store.setItemText(row, 1, full));
-    QCOMPARE(store.update(), 1);
+    QVERIFY(store.setItemText(row, 1, full));
+    QVERIFY(store.update());
     QCOMPARE(codes(db), (QStringList{u"B2"_s, full}));
 }
 
@@ -261,15 +263,14 @@ void TstStoreUpdate::textNotInGbkRefusedBeforeAnyStatement() {
     store.setTransObject(&db.sqlca());
     store.retrieve();
     store.deleteRow(1);
-    QVERIFY(!store.setItem(1, store.columnNumber(u"名称"_s), u"椅子\U0001F600"_s));
-    QCOMPARE(store.update(), -1);
-    QCOMPARE(store.lastError(), u"列“名称”的内容含有不能保存的字符"_s);
+    QVERIFY(store.setItem(1, store.columnNumber(u"名称"_s), u"椅子\U0001F600"_s));
+    QCOMPARE(store.update().error(), u"列“名称”的内容含有不能保存的字符"_s);
     QCOMPARE(db.rows(u"SELECT 编号 FROM 资产"_s, {ValueType::Char}).size(), 3);
 
     // A column not written back is not the database's business.
-    QVERIFY(!store.setItem(1, store.columnNumber(u"名称"_s), u"椅子"_s));
-    QVERIFY(!store.setItem(1, store.columnNumber(u"备注"_s), QString(30, QChar(0x4E2D))));
-    QCOMPARE(store.update(), 1);
+    QVERIFY(store.setItem(1, store.columnNumber(u"名称"_s), u"椅子"_s));
+    QVERIFY(store.setItem(1, store.columnNumber(u"备注"_s), QString(30, QChar(0x4E2D))));
+    QVERIFY(store.update());
 }
 
 void TstStoreUpdate::rowChangedMeanwhileFails() {
@@ -284,21 +285,19 @@ void TstStoreUpdate::rowChangedMeanwhileFails() {
     QCOMPARE(other->execute(u"DELETE FROM 类别编号"_s, {}), 0);
     QCOMPARE(other->commit(), 0);
 
-    QVERIFY(!store.setItemText(1, 1, u"A2"_s));
-    QCOMPARE(store.update(), -1);
-    QVERIFY2(store.lastError().contains(u"已被修改或删除"_s), qPrintable(store.lastError()));
+    QVERIFY(store.setItemText(1, 1, u"A2"_s));
+    QVERIFY2(store.update().error().contains(u"已被修改或删除"_s), "the row is gone");
     QCOMPARE(store.rowStatus(1), RowStatus::DataModified);
     QCOMPARE(db.sqlca().rollback(), 0);
 
     QCOMPARE(other->execute(u"INSERT INTO 类别编号 VALUES ('X')"_s, {}), 0);
     QCOMPARE(other->commit(), 0);
-    QCOMPARE(store.retrieve(), 1);
+    QCOMPARE(store.retrieve().valueOr(-1), 1);
     QCOMPARE(db.sqlca().commit(), 0);
     QCOMPARE(other->execute(u"DELETE FROM 类别编号"_s, {}), 0);
     QCOMPARE(other->commit(), 0);
     store.deleteRow(1);
-    QCOMPARE(store.update(), -1);
-    QVERIFY2(store.lastError().contains(u"已被修改或删除"_s), qPrintable(store.lastError()));
+    QVERIFY2(store.update().error().contains(u"已被修改或删除"_s), "the row is gone");
     QCOMPARE(store.deletedCount(), 1);
 }
 
@@ -307,15 +306,15 @@ void TstStoreUpdate::databaseKeyReadBack() {
     QVERIFY(db.run(borrowTableSql()));
     DataStore store(borrowView());
     store.setTransObject(&db.sqlca());
-    QCOMPARE(store.retrieve(), 0);
+    QCOMPARE(store.retrieve().valueOr(-1), 0);
     const int key = store.columnNumber(u"编号"_s);
     for (const QString& name : {u"张三"_s, u"李四"_s}) {
-        const int row = store.insertRow(0);
+        const int row = *store.insertRow(0);
         QCOMPARE(store.item(row, u"借用日期"_s), QVariant(QDate::currentDate()));
-        QVERIFY(!store.setItemText(row, 1, name));
-        QVERIFY(!store.setItemText(row, store.columnNumber(u"备注"_s), u"不保存"_s));
+        QVERIFY(store.setItemText(row, 1, name));
+        QVERIFY(store.setItemText(row, store.columnNumber(u"备注"_s), u"不保存"_s));
     }
-    QCOMPARE(store.update(), 1);
+    QVERIFY(store.update());
     QCOMPARE(store.modifiedCount(), 0);
 
     const QList<Row> written = db.rows(
@@ -331,9 +330,9 @@ void TstStoreUpdate::databaseKeyReadBack() {
     QCOMPARE(written.at(1).at(3), QVariant());
 
     // Without a new retrieval the rows are found again by the keys read back.
-    QVERIFY(!store.setItemText(1, 1, u"王五"_s));
+    QVERIFY(store.setItemText(1, 1, u"王五"_s));
     store.deleteRow(2);
-    QCOMPARE(store.update(), 1);
+    QVERIFY(store.update());
     QCOMPARE(db.rows(u"SELECT 编号, 员工姓名 FROM 借还记录"_s, {ValueType::Long, ValueType::Char}),
              (QList<Row>{{store.item(1, key), u"王五"_s}}));
 }
@@ -345,16 +344,16 @@ void TstStoreUpdate::failedAttemptKeepsNoReadBackKey() {
     store.setTransObject(&db.sqlca());
     store.retrieve();
     const int key = store.columnNumber(u"编号"_s);
-    QVERIFY(!store.setItemText(store.insertRow(0), 1, u"张三"_s));
+    QVERIFY(store.setItemText(*store.insertRow(0), 1, u"张三"_s));
     store.insertRow(0);  // 员工姓名 NULL: the table refuses it after the first went in
 
-    QCOMPARE(store.update(), -1);
+    QVERIFY(!store.update());
     QCOMPARE(store.item(1, key), QVariant());
     QCOMPARE(statuses(store), (QList<RowStatus>{RowStatus::NewModified, RowStatus::New}));
     QCOMPARE(db.sqlca().rollback(), 0);
 
-    QVERIFY(!store.setItemText(2, 1, u"李四"_s));
-    QCOMPARE(store.update(), 1);
+    QVERIFY(store.setItemText(2, 1, u"李四"_s));
+    QVERIFY(store.update());
     QCOMPARE(db.sqlca().commit(), 0);
     const QList<Row> written =
         db.rows(u"SELECT 编号 FROM 借还记录 ORDER BY 编号"_s, {ValueType::Long});
@@ -384,27 +383,101 @@ void TstStoreUpdate::dropDownStoresFilledWhenBound() {
     };
 
     DataStore store(form, views);
-    QCOMPARE(store.setTransObject(&db.sqlca()), 1);
+    QVERIFY(store.setTransObject(&db.sqlca()));
     DataStore* users = store.dropDownStore(1);
     QVERIFY(users);
     QCOMPARE(users->rowCount(), 2);
     QVERIFY(!store.dropDownStore(2));
-    QCOMPARE(store.setTransObject(&db.sqlca()), 1);
+    QVERIFY(store.setTransObject(&db.sqlca()));
     QCOMPARE(store.dropDownStore(1), users);
     QCOMPARE(lookups, 1);
 
-    const int row = store.insertRow(0);
-    QVERIFY(!store.setItemText(row, 1, u"002"_s));
+    const int row = *store.insertRow(0);
+    QVERIFY(store.setItemText(row, 1, u"002"_s));
     QCOMPARE(store.displayText(row, 1), u"操作员乙"_s);
     QCOMPARE(store.getItemString(row, u"name"_s), u"002"_s);
-    QVERIFY(!store.setItemText(row, 1, u"009"_s));
+    QVERIFY(store.setItemText(row, 1, u"009"_s));
     QCOMPARE(store.displayText(row, 1), u"009"_s);
 
     // The list follows its store: a value added to it is shown from then on.
-    const int added = users->insertRow(0);
-    QVERIFY(!users->setItemText(added, 1, u"009"_s));
-    QVERIFY(!users->setItemText(added, 2, u"新用户"_s));
+    const int added = *users->insertRow(0);
+    QVERIFY(users->setItemText(added, 1, u"009"_s));
+    QVERIFY(users->setItemText(added, 2, u"新用户"_s));
     QCOMPARE(store.displayText(row, 1), u"新用户"_s);
+}
+
+// Lists whose rows cannot be read leave the rest of the view working: binding
+// succeeds, the failure names each such list with the driver's text, and their
+// fields show the stored values as they are.
+void TstStoreUpdate::dropDownListsThatCannotBeRead() {
+    StoreTestDatabase db;
+    QVERIFY(db.run(u"CREATE TABLE 部门名称 (部门名称 VARCHAR(50))"_s));
+    QVERIFY(db.run(u"INSERT INTO 部门名称 VALUES ('财务部')"_s));
+    ViewDef departments;
+    departments.name = u"d_bmxx"_s;
+    departments.table = u"部门名称"_s;
+    departments.columns << column(u"部门名称"_s, ValueType::Char);
+    ViewDef gone = departments;
+    gone.name = u"d_jsyy"_s;
+    gone.table = u"减少原因"_s;
+    ViewDef form;
+    form.name = u"dw_form"_s;
+    form.retrieves = false;
+    const QStringList lists{u"d_bmxx"_s, u"d_jsyy"_s, u"d_none"_s};
+    for (const QString& list : lists) {
+        ColumnDef field = column(list + u"_field"_s, ValueType::Char);
+        field.label = list + u"_label"_s;
+        field.edit = EditStyle::DropDownView;
+        field.dropDown = {list, u"部门名称"_s, u"部门名称"_s};
+        form.columns << field;
+    }
+    const ViewLookup views = [&](const QString& name) -> const ViewDef* {
+        if (name == departments.name) return &departments;
+        return name == gone.name ? &gone : nullptr;
+    };
+
+    DataStore store(form, views);
+    const Result bound = store.setTransObject(&db.sqlca());
+    QVERIFY(!bound);
+    QCOMPARE(store.transObject(), &db.sqlca());
+    const QStringList reasons = bound.error().split(u'\n');
+    QCOMPARE(reasons.size(), 2);
+    QVERIFY2(reasons.at(0).startsWith(u"“d_jsyy_label”的下拉列表d_jsyy读取失败:"_s) &&
+                 reasons.at(0).contains(u"减少原因"_s),
+             qPrintable(reasons.at(0)));
+    QCOMPARE(reasons.at(1), u"“d_none_label”的下拉列表d_none没有定义"_s);
+    QCOMPARE(store.dropDownStore(1)->rowCount(), 1);
+    QCOMPARE(store.dropDownStore(2)->rowCount(), 0);
+    QVERIFY(!store.dropDownStore(3));
+
+    const int row = *store.insertRow(0);
+    QVERIFY(store.setItemText(row, 2, u"报废"_s));
+    QCOMPARE(store.displayText(row, 2), u"报废"_s);
+    QVERIFY(store.setItemText(row, 3, u"其他"_s));
+    QCOMPARE(store.displayText(row, 3), u"其他"_s);
+}
+
+// Two list rows that store the same value: the field shows the first one's text.
+void TstStoreUpdate::dropDownShowsTheFirstMatchingRow() {
+    StoreTestDatabase db;
+    QVERIFY(db.run(u"CREATE TABLE 员工信息 (姓名 VARCHAR(50), 部门 VARCHAR(50))"_s));
+    QVERIFY(db.run(u"INSERT INTO 员工信息 VALUES ('张三', '财务部')"_s));
+    QVERIFY(db.run(u"INSERT INTO 员工信息 VALUES ('张三', '后勤部')"_s));
+    ViewDef employees;
+    employees.name = u"d_yg"_s;
+    employees.table = u"员工信息"_s;
+    employees.columns << column(u"姓名"_s, ValueType::Char) << column(u"部门"_s, ValueType::Char);
+    ViewDef form;
+    form.name = u"dw_form"_s;
+    form.retrieves = false;
+    form.columns << column(u"员工"_s, ValueType::Char);
+    form.columns[0].edit = EditStyle::DropDownView;
+    form.columns[0].dropDown = {u"d_yg"_s, u"部门"_s, u"姓名"_s};
+    DataStore store(form, [&](const QString&) { return &employees; });
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    const int row = *store.insertRow(0);
+    QVERIFY(store.setItemText(row, 1, u"张三"_s));
+    QCOMPARE(store.displayText(row, 1), u"财务部"_s);
 }
 
 QTEST_GUILESS_MAIN(TstStoreUpdate)

@@ -3,6 +3,7 @@
 // initial values of a new row and the row statuses that editing gives.
 #include "dataview/core/data_store.h"
 #include "store_test_views.h"
+#include "text/password_hash.h"
 #include "text/runtime_functions.h"
 
 #include <QSignalSpy>
@@ -58,6 +59,7 @@ private slots:
     void newRowHoldsInitialValues();
     void editingNewRowStatus();
     void deletingNewRowLeavesNoTrace();
+    void typedPasswordIsKeptAsItsHash();
     void itemReaders();
 };
 
@@ -140,8 +142,7 @@ void TstStoreValues::typedText_data() {
     QTest::newRow("char at edit limit") << u"代码"_s << QString(10, QChar(0x4E2D)) << QString()
                                         << QVariant(QString(10, QChar(0x4E2D)));
     QTest::newRow("char empty is null") << u"名称"_s << QString() << QString() << QVariant();
-    QTest::newRow("hash is not measured")
-        << u"哈希"_s << QString(97, u'$') << QString() << QVariant(QString(97, u'$'));
+    QTest::newRow("password cleared is null") << u"哈希"_s << QString() << QString() << QVariant();
 }
 
 void TstStoreValues::typedText() {
@@ -150,22 +151,21 @@ void TstStoreValues::typedText() {
     QFETCH(QString, refusal);
     QFETCH(QVariant, stored);
     DataStore store(valuesView());
-    const int row = store.insertRow(0);
+    const int row = *store.insertRow(0);
     const int col = store.columnNumber(column);
     QVERIFY(col > 0);
-    const std::optional<QString> answer = store.setItemText(row, col, text);
-    QCOMPARE(answer.value_or(QString()), refusal);
+    QCOMPARE(store.setItemText(row, col, text).error(), refusal);
     if (refusal.isEmpty()) QCOMPARE(store.item(row, col), stored);
 }
 
 void TstStoreValues::refusedTextKeepsTheValue() {
     DataStore store(valuesView());
-    const int row = store.insertRow(0);
+    const int row = *store.insertRow(0);
     const int col = store.columnNumber(u"原值"_s);
-    QVERIFY(!store.setItemText(row, col, u"5"_s));
+    QVERIFY(store.setItemText(row, col, u"5"_s));
     QSignalSpy set(&store, &DataStore::itemSet);
-    QVERIFY(store.setItemText(row, col, u"5.555"_s));
-    QVERIFY(store.setItemText(row, col, u"x"_s));
+    QVERIFY(!store.setItemText(row, col, u"5.555"_s));
+    QVERIFY(!store.setItemText(row, col, u"x"_s));
     QCOMPARE(store.item(row, col), dec(500));
     QCOMPARE(set.count(), 0);
 }
@@ -202,9 +202,9 @@ void TstStoreValues::valueFromCode() {
     QFETCH(bool, accepted);
     QFETCH(QVariant, stored);
     DataStore store(valuesView());
-    const int row = store.insertRow(0);
+    const int row = *store.insertRow(0);
     const int col = store.columnNumber(column);
-    QCOMPARE(!store.setItem(row, col, value).has_value(), accepted);
+    QCOMPARE(store.setItem(row, col, value).ok(), accepted);
     if (accepted) QCOMPARE(store.item(row, col), stored);
 }
 
@@ -241,19 +241,19 @@ void TstStoreValues::displayText() {
     QFETCH(QVariant, value);
     QFETCH(QString, shown);
     DataStore store(valuesView());
-    const int row = store.insertRow(0);
+    const int row = *store.insertRow(0);
     const int col = store.columnNumber(column);
-    QVERIFY(!store.setItem(row, col, value));
+    QVERIFY(store.setItem(row, col, value));
     QCOMPARE(store.displayText(row, col), shown);
 }
 
 void TstStoreValues::newRowHoldsInitialValues() {
     DataStore store(valuesView());
-    QCOMPARE(store.insertRow(0), 1);
-    QCOMPARE(store.insertRow(0), 2);
-    QCOMPARE(store.insertRow(1), 1);
+    QCOMPARE(store.insertRow(0).valueOr(-1), 1);
+    QCOMPARE(store.insertRow(0).valueOr(-1), 2);
+    QCOMPARE(store.insertRow(1).valueOr(-1), 1);
     QCOMPARE(store.rowCount(), 3);
-    QCOMPARE(store.insertRow(5), -1);
+    QCOMPARE(store.insertRow(5).valueOr(-1), -1);
     QCOMPARE(store.item(1, u"权限"_s), QVariant(u"管理员"_s));
     QCOMPARE(store.item(2, u"开始"_s), QVariant(today()));
     QCOMPARE(store.item(3, u"名称"_s), QVariant());
@@ -263,13 +263,13 @@ void TstStoreValues::newRowHoldsInitialValues() {
 
 void TstStoreValues::editingNewRowStatus() {
     DataStore store(valuesView());
-    const int row = store.insertRow(0);
+    const int row = *store.insertRow(0);
     const int col = store.columnNumber(u"权限"_s);
     QSignalSpy set(&store, &DataStore::itemSet);
-    QVERIFY(!store.setItemText(row, col, u"管理员"_s));
+    QVERIFY(store.setItemText(row, col, u"管理员"_s));
     QCOMPARE(store.rowStatus(row), RowStatus::New);
     QCOMPARE(set.count(), 0);
-    QVERIFY(!store.setItemText(row, col, u"操作员"_s));
+    QVERIFY(store.setItemText(row, col, u"操作员"_s));
     QCOMPARE(store.rowStatus(row), RowStatus::NewModified);
     QCOMPARE(set.count(), 1);
     QCOMPARE(set.first().at(0).toInt(), row);
@@ -282,29 +282,48 @@ void TstStoreValues::deletingNewRowLeavesNoTrace() {
     store.insertRow(0);
     store.insertRow(0);
     QSignalSpy removed(&store, &DataStore::rowRemoved);
-    QCOMPARE(store.deleteRow(1), 1);
-    QCOMPARE(store.deleteRow(2), -1);
+    QVERIFY(store.deleteRow(1));
+    QVERIFY(!store.deleteRow(2));
     QCOMPARE(store.rowCount(), 1);
     QCOMPARE(store.deletedCount(), 0);
     QCOMPARE(removed.count(), 1);
 }
 
+// However long the typed password, its hash is what the row holds; the editor
+// starts empty, as the password is typed again, never shown.
+void TstStoreValues::typedPasswordIsKeptAsItsHash() {
+    DataStore store(valuesView());
+    const int row = *store.insertRow(0);
+    const int col = store.columnNumber(u"哈希"_s);
+    const QString typed = QString(97, u'$');
+    QVERIFY(store.setItemText(row, col, typed));
+    const QString kept = store.item(row, col).toString();
+    QVERIFY(isPasswordHash(kept));
+    QVERIFY(verifyPassword(kept, typed));
+    QCOMPARE(store.editText(row, col), QString());
+    QCOMPARE(store.displayText(row, col), u"*********"_s);
+}
+
 void TstStoreValues::itemReaders() {
     DataStore store(valuesView());
-    const int row = store.insertRow(0);
+    const int row = *store.insertRow(0);
     QVERIFY(store.getItemString(row, u"名称"_s).isNull());
     QVERIFY(!store.getItemNumber(row, u"年限"_s));
     QVERIFY(!store.getItemNumber(row, u"原值"_s));
     QVERIFY(store.getItemDate(row, u"日期"_s).isNull());
-    QVERIFY(!store.setItemText(row, store.columnNumber(u"名称"_s), u"桌"_s));
-    QVERIFY(!store.setItemText(row, store.columnNumber(u"年限"_s), u"0"_s));
-    QVERIFY(!store.setItemText(row, store.columnNumber(u"原值"_s), u"12.34"_s));
-    QVERIFY(!store.setItemText(row, store.columnNumber(u"日期"_s), u"2025-01-31"_s));
+    QVERIFY(store.setItemText(row, store.columnNumber(u"名称"_s), u"桌"_s));
+    QVERIFY(store.setItemText(row, store.columnNumber(u"年限"_s), u"0"_s));
+    QVERIFY(store.setItemText(row, store.columnNumber(u"原值"_s), u"12.34"_s));
+    QVERIFY(store.setItemText(row, store.columnNumber(u"日期"_s), u"2025-01-31"_s));
     QCOMPARE(store.getItemString(row, u"名称"_s), u"桌"_s);
     QCOMPARE(store.getItemNumber(row, u"年限"_s), std::optional<double>(0.0));
     QCOMPARE(store.getItemNumber(row, u"原值"_s), std::optional<double>(12.34));
     QVERIFY(!store.getItemNumber(row, u"名称"_s));
     QCOMPARE(store.getItemDate(row, u"日期"_s), QDate(2025, 1, 31));
+    QCOMPARE(store.getItemDateTime(row, u"日期"_s), QDateTime(QDate(2025, 1, 31), QTime(0, 0)));
+    QCOMPARE(store.getItemTime(row, u"日期"_s), QTime(0, 0));
+    QVERIFY(store.getItemDateTime(row, u"名称"_s).isNull());
+    QVERIFY(store.getItemTime(row, u"原值"_s).isNull());
     QVERIFY(store.getItemString(row, u"无此列"_s).isNull());
     QVERIFY(store.getItemString(2, u"名称"_s).isNull());
     QCOMPARE(store.editText(row, store.columnNumber(u"原值"_s)), u"12.34"_s);

@@ -35,7 +35,7 @@ QString reasonFor(const ColumnDef& column, const QString& text) {
     alone.columns = {column};
     DataStore probe(alone);
     probe.insertRow(0);
-    return probe.setItemText(1, 1, text).value_or(QString());
+    return probe.setItemText(1, 1, text).error();
 }
 
 QTableView* openList() {
@@ -57,6 +57,9 @@ private slots:
     void handlerMoveAcceptsTypedText();
     void protectBlocksEveryRow();
     void passwordIsStoredAsItsHash();
+    void passwordEchoesAnAsteriskPerCharacter();
+    void refusedSetitemIsSaid();
+    void unreadableListIsSaidAndTheViewWorks();
     void dropDownViewOffersEveryListRow();
     void dropDownListStoresTheDataValue();
     void escapeClosesTheListWithoutAChoice();
@@ -203,6 +206,45 @@ void TstViewEditing::passwordIsStoredAsItsHash() {
     QCOMPARE(gridOf(dw)->model()->index(1, 5).data().toString(), u"*********"_s);
     typeInto(dw, 2, u"密码"_s, QString());
     QCOMPARE(focusedText(), QString());
+}
+
+void TstViewEditing::passwordEchoesAnAsteriskPerCharacter() {
+    ControlFixture f;
+    DataViewControl* dw = f.open(itemsGridView());
+    typeInto(dw, 2, u"密码"_s, u"abc"_s);
+    auto* editor = qobject_cast<QLineEdit*>(focused());
+    QVERIFY(editor);
+    QCOMPARE(editor->displayText(), u"***"_s);
+}
+
+void TstViewEditing::refusedSetitemIsSaid() {
+    ControlFixture f;
+    DataViewControl* dw = f.open(itemsGridView());
+    QCOMPARE(dw->setitem(1, u"数量"_s, u"很多"_s), -1);
+    QCOMPARE(dw->lastError(), u"数据类型不符"_s);
+    QCOMPARE(f.messages().lastText(), u"第1行“数量”的值没有设置:数据类型不符"_s);
+    QCOMPARE(dw->setitem(1, u"无此列"_s, 1), -1);
+    QCOMPARE(f.messages().lastText(), u"第1行“无此列”的值没有设置:列“无此列”不存在"_s);
+    QCOMPARE(dw->setitem(1, u"数量"_s, 7), 1);
+    QCOMPARE(dw->getitemnumber(1, u"数量"_s), std::optional<double>(7));
+}
+
+// The list's table is gone: the view is bound and retrieved, a message names
+// the list with the driver's text, and the field shows the stored codes.
+void TstViewEditing::unreadableListIsSaidAndTheViewWorks() {
+    ControlFixture f;
+    QVERIFY(f.run(u"DROP TABLE 部门"_s));
+    DataViewControl* dw = f.open(itemsGridView());
+    QCOMPARE(f.messages().shown().size(), 1);
+    const QString said = f.messages().lastText();
+    QVERIFY2(said.startsWith(u"“部门”的下拉列表d_dept读取失败:"_s) && said.contains(u"部门"_s),
+             qPrintable(said));
+    QCOMPARE(dw->settransobject(f.sqlca()), 1);
+    QCOMPARE(dw->rowcount(), 3);
+    QCOMPARE(gridOf(dw)->model()->index(0, 4).data().toString(), dw->getitemstring(1, u"部门"_s));
+    typeInto(dw, 1, u"名称"_s, u"新名"_s);
+    pressKey(Qt::Key_Return);
+    QCOMPARE(dw->getitemstring(1, u"名称"_s), u"新名"_s);
 }
 
 void TstViewEditing::dropDownViewOffersEveryListRow() {
