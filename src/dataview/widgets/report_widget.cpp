@@ -43,6 +43,9 @@ ReportWidget::ReportWidget(EditHost& host, QWidget* parent)
     viewport()->setPalette(colours);
     viewport()->setAutoFillBackground(true);
     connect(&data_, &ReportData::changed, this, &ReportWidget::rebuild);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int page) {
+        if (page != page_) showPage(page);
+    });
     rebuild();
 }
 
@@ -79,10 +82,7 @@ void ReportWidget::showPage(int page) {
     pageWidget_->resize(pageWidth(data_.bands()), footerTop + bandHeight(BandKind::Footer));
     horizontalScrollBar()->setRange(0, qMax(0, pageWidget_->width() - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
-    {
-        const QSignalBlocker quiet(verticalScrollBar());
-        verticalScrollBar()->setValue(page_);
-    }
+    verticalScrollBar()->setValue(page_);
     placePage();
     pageWidget_->show();
 }
@@ -168,10 +168,6 @@ void ReportWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void ReportWidget::scrollContentsBy(int, int) {
-    if (verticalScrollBar()->value() != page_) {
-        showPage(verticalScrollBar()->value());
-        return;
-    }
     placePage();
 }
 
