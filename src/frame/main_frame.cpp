@@ -39,6 +39,11 @@ MainFrame::MainFrame(Globals& globals, WindowCatalog windows, const QString& mak
     mdi_1->viewport()->installEventFilter(this);
     connect(m_main, &MainMenu::openWindow, this, &MainFrame::openSheet);
     connect(m_main, &MainMenu::endProgram, this, &MainFrame::endProgram);
+    globals_.helpLine = this;
+}
+
+MainFrame::~MainFrame() {
+    if (globals_.helpLine == this) globals_.helpLine = nullptr;
 }
 
 void MainFrame::open() {
@@ -59,8 +64,14 @@ BackgroundSheet* MainFrame::backgroundSheet() const {
     return mdipicture;
 }
 
+QString MainFrame::microhelp() const {
+    return helpLine_->text();
+}
+
+// Painted at once: a window busy with a long retrieval says so while it works.
 void MainFrame::setmicrohelp(const QString& text) {
     helpLine_->setText(text);
+    if (helpLine_->isVisible()) helpLine_->repaint();
 }
 
 void MainFrame::setpicture(const QString& as_picture, bool as_isfullscreen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/sheet_registry.h"
+#include "ui/help_line.h"
 #include "ui/window_catalog.h"
 
 #include <QMainWindow>
@@ -19,16 +20,18 @@ struct Globals;
 // w_main: the MDI frame. Its menu opens every working window as a sheet through
 // the window's one reference; the background sheet fills the client area behind
 // them. Closing the frame ends the program without a question.
-class MainFrame : public QMainWindow {
+class MainFrame : public QMainWindow, public HelpLine {
     Q_OBJECT
 public:
     MainFrame(Globals& globals, WindowCatalog windows, const QString& makerAddress,
               QWidget* parent = nullptr);
+    ~MainFrame() override;
 
     // Shows the frame maximized after its open handling has restricted the menu.
     void open();
     void setpicture(const QString& as_picture, bool as_isfullscreen);
-    void setmicrohelp(const QString& text);
+    QString microhelp() const override;
+    void setmicrohelp(const QString& text) override;
 
     MainMenu* menu() const { return m_main; }
     QMdiArea* clientArea() const { return mdi_1; }

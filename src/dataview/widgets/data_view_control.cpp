@@ -5,6 +5,7 @@
 #include "dataview/widgets/freeform_widget.h"
 #include "dataview/widgets/grid_model.h"
 #include "dataview/widgets/grid_widget.h"
+#include "dataview/widgets/report_widget.h"
 #include "dataview/widgets/row_selection.h"
 #include "dataview/widgets/tab_order.h"
 #include "dataview/widgets/view_style.h"
@@ -232,6 +233,8 @@ DataViewControl::DataViewControl(const ViewDef& definition, DataViewServices ser
         auto* grid = new GridWidget(*d_, d_->selection, this);
         d_->model = grid->gridModel();
         d_->surface = grid;
+    } else if (definition.layout == Layout::Grouped) {
+        d_->surface = new ReportWidget(*d_, this);
     } else {
         d_->surface = new FreeformWidget(*d_, this);
     }

@@ -47,8 +47,12 @@ GridWidget::GridWidget(EditHost& host, const RowSelection& selection, QWidget* p
     setHorizontalHeader(header);
     setModel(model_);
     connect(header, &GridHeader::labelPressed, this, &GridWidget::labelPressed);
+    connect(model_, &QAbstractItemModel::modelReset, this, &GridWidget::sizeSummaryRow);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &GridWidget::sizeSummaryRow);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &GridWidget::sizeSummaryRow);
     setUpLook();
     followStore();
+    sizeSummaryRow();
 }
 
 void GridWidget::setUpLook() {
@@ -76,6 +80,14 @@ void GridWidget::setUpLook() {
         setColumnHidden(c, !column.visible);
         setColumnWidth(c, unitsToPixelsX(column.width));
     }
+}
+
+// The totals line is as high as the view's summary band.
+void GridWidget::sizeSummaryRow() {
+    const int row = model_->summaryRow();
+    if (row >= 0)
+        verticalHeader()->resizeSection(row,
+                                        unitsToPixelsY(store_.definition().bands.summary.height));
 }
 
 // The editor stays on its row while rows come and go around it.
@@ -325,7 +337,7 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
     if (!finishEdit()) return;
     const QPoint at = event->position().toPoint();
     const QModelIndex index = indexAt(at);
-    if (!index.isValid()) {
+    if (!index.isValid() || index.row() >= store_.rowCount()) {
         const int column = columnAt(at.x());
         host_.clickedAt(0, column >= 0 ? column + 1 : 0);
         return;

@@ -42,6 +42,7 @@ protected:
 
 private:
     void setUpLook();
+    void sizeSummaryRow();
     void followStore();
     int shownColumn(int column) const;
     bool moveKey(QKeyEvent* event);

@@ -1,0 +1,174 @@
+#include "dataview/widgets/report_widget.h"
+
+#include "dataview/core/data_store.h"
+#include "dataview/core/pagination.h"
+#include "dataview/widgets/view_style.h"
+#include "ui/window_units.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+namespace {
+
+QRect pixels(const UnitRect& rect, int top) {
+    return unitsToPixels(rect.x, rect.y, rect.width, rect.height).translated(0, top);
+}
+
+// The right edge of the widest item: the width of a page.
+int pageWidth(const ReportBands& bands) {
+    int right = 0;
+    for (const Band* band : {&bands.header, &bands.groupHeader, &bands.detail, &bands.groupTrailer,
+                             &bands.summary, &bands.footer})
+        for (const BandItem& item : band->items) right = qMax(right, item.rect.x + item.rect.width);
+    return unitsToPixelsX(right);
+}
+
+}  // namespace
+
+ReportWidget::ReportWidget(EditHost& host, QWidget* parent)
+    : QAbstractScrollArea(parent), host_(host), data_(host.store()) {
+    setFont(viewFont());
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QPalette colours = viewport()->palette();
+    colours.setColor(QPalette::Window,
+                     backgroundColor(host.store().definition().background, colours));
+    viewport()->setPalette(colours);
+    viewport()->setAutoFillBackground(true);
+    connect(&data_, &ReportData::changed, this, &ReportWidget::rebuild);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int page) {
+        if (page != page_) showPage(page);
+    });
+    rebuild();
+}
+
+int ReportWidget::bandHeight(BandKind kind) const {
+    return unitsToPixelsY(bandOf(data_.bands(), kind).height);
+}
+
+// Lays the lines out in pages of the viewport's height again.
+void ReportWidget::rebuild() {
+    lines_ = data_.lines();
+    QList<int> heights;
+    heights.reserve(lines_.size());
+    for (const ReportLine& line : lines_) heights << bandHeight(line.band);
+    const int body =
+        viewport()->height() - bandHeight(BandKind::Header) - bandHeight(BandKind::Footer);
+    pageStarts_ = paginate(heights, body);
+    verticalScrollBar()->setRange(0, pageCount() - 1);
+    verticalScrollBar()->setPageStep(1);
+    showPage(qMin(page_, pageCount() - 1));
+}
+
+void ReportWidget::showPage(int page) {
+    page_ = page;
+    delete pageWidget_;
+    pageWidget_ = new QWidget(viewport());
+    pageWidget_->setAccessibleName(u"Page %1 of %2"_s.arg(this->page()).arg(pageCount()));
+    shown_.clear();
+    const int first = pageStarts_.at(page);
+    const int end = page + 1 < pageCount() ? pageStarts_.at(page + 1) : int(lines_.size());
+    int y = addLine(pageWidget_, {BandKind::Header, 0, -1}, 0);
+    for (int i = first; i < end; ++i) y = addLine(pageWidget_, lines_.at(i), y);
+    const int footerTop = qMax(y, viewport()->height() - bandHeight(BandKind::Footer));
+    addLine(pageWidget_, {BandKind::Footer, 0, -1}, footerTop);
+    pageWidget_->resize(pageWidth(data_.bands()), footerTop + bandHeight(BandKind::Footer));
+    horizontalScrollBar()->setRange(0, qMax(0, pageWidget_->width() - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    verticalScrollBar()->setValue(page_);
+    placePage();
+    pageWidget_->show();
+}
+
+// One line of a band at `y` of the page: a widget that carries the line's text,
+// holding a label per item. Returns the top of the next line.
+int ReportWidget::addLine(QWidget* page, const ReportLine& line, int y) {
+    const Band& band = bandOf(data_.bands(), line.band);
+    const int height = unitsToPixelsY(band.height);
+    auto* holder = new QWidget(page);
+    holder->setGeometry(0, y, pageWidth(data_.bands()), height);
+    QStringList texts;
+    for (const BandItem& item : band.items) {
+        const QRect at = pixels(item.rect, 0);
+        if (item.kind == BandItemKind::Bar) {
+            auto* bar = new QFrame(holder);
+            bar->setGeometry(at);
+            bar->setAutoFillBackground(true);
+            bar->setBackgroundRole(QPalette::WindowText);
+            continue;
+        }
+        const QString text = data_.itemText(item, line, page_ + 1, pageCount());
+        auto* label = new QLabel(text, holder);
+        label->setObjectName(item.name);
+        QFont font = viewFont();
+        font.setBold(item.bold);
+        label->setFont(font);
+        label->setAlignment(fieldAlignment(item.alignment));
+        label->setGeometry(at);
+        texts << text;
+    }
+    holder->setAccessibleName(texts.join(u' '));
+    shown_ << texts;
+    return y + height;
+}
+
+QList<QStringList> ReportWidget::shownLines() const {
+    return shown_;
+}
+
+void ReportWidget::placePage() {
+    if (pageWidget_) pageWidget_->move(-horizontalScrollBar()->value(), 0);
+}
+
+void ReportWidget::showCurrent() {
+    const int row = host_.currentRow();
+    for (int i = 0; i < lines_.size(); ++i) {
+        if (lines_.at(i).band != BandKind::Detail || lines_.at(i).row != row) continue;
+        int page = 0;
+        while (page + 1 < pageCount() && pageStarts_.at(page + 1) <= i) ++page;
+        if (page != page_) showPage(page);
+        return;
+    }
+}
+
+void ReportWidget::focusCurrent() {
+    setFocus();
+}
+
+void ReportWidget::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    rebuild();
+}
+
+void ReportWidget::keyPressEvent(QKeyEvent* event) {
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+        case Qt::Key_PageDown:
+            showPage(qMin(page_ + 1, pageCount() - 1));
+            return;
+        case Qt::Key_PageUp:
+            showPage(qMax(page_ - 1, 0));
+            return;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (!control) break;
+            showPage(event->key() == Qt::Key_Home ? 0 : pageCount() - 1);
+            return;
+        default:
+            break;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void ReportWidget::scrollContentsBy(int, int) {
+    placePage();
+}
+
+}  // namespace pelx

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "dataview/core/report_data.h"
+#include "dataview/widgets/view_surface.h"
+
+#include <QAbstractScrollArea>
+#include <QList>
+
+namespace pelx {
+
+// The grouped layout: the report's lines band by band, in pages as high as the
+// control, each page with the page header at its top and the page footer at its
+// bottom. One page shows at a time; the vertical scroll bar, PageUp/PageDown and
+// Ctrl+Home/Ctrl+End turn the pages. Every item is a label of its own, so that
+// assistive technology reads each cell, and each line carries its whole text.
+// Nothing can be typed into.
+class ReportWidget : public QAbstractScrollArea, public ViewSurface {
+    Q_OBJECT
+public:
+    ReportWidget(EditHost& host, QWidget* parent);
+
+    int page() const { return page_ + 1; }
+    int pageCount() const { return int(pageStarts_.size()); }
+    // The lines of the page shown, each as the texts of its items (bars left out).
+    QList<QStringList> shownLines() const;
+
+    QWidget* widget() override { return this; }
+    void showCurrent() override;
+    void focusCurrent() override;
+    ActiveEdit activeEdit() const override { return {}; }
+    void dropEdit() override {}
+    void columnChanged(int) override { rebuild(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void rebuild();
+    void showPage(int page);
+    void placePage();
+    int bandHeight(BandKind kind) const;
+    int addLine(QWidget* page, const ReportLine& line, int y);
+
+    EditHost& host_;
+    ReportData data_;
+    QList<ReportLine> lines_;
+    QList<int> pageStarts_{0};
+    int page_ = 0;
+    QWidget* pageWidget_ = nullptr;
+    QList<QStringList> shown_;
+};
+
+}  // namespace pelx

@@ -1,0 +1,25 @@
+#include "windows/reports/allocation_window.h"
+
+#include "dataview/widgets/data_view_control.h"
+#include "ui/globals.h"
+#include "windows/reports/report_controls.h"
+#include "windows/reports/retrieval_progress.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+
+AllocationWindow::AllocationWindow(Globals& globals, QWidget* parent) : QWidget(parent) {
+    setObjectName(u"w_zjfp"_s);
+    paintButtonFace(this);
+    cb_1 = reportButton(u"cb_1"_s, u"退出"_s, {55, 68, 334, 92}, this);
+    dw_1 = reportControl(globals, u"dw_zjfp"_s, {32, 200, 3872, 1548}, this);
+    setTabOrder(cb_1, dw_1);
+    connect(cb_1, &QPushButton::clicked, this, [this] { closeWindow(this); });
+    const RetrievalProgress progress(dw_1->store(), globals.helpLine);
+    dw_1->retrieve();
+}
+
+}  // namespace pelx

@@ -1,0 +1,35 @@
+#include "windows/reports/retrieval_progress.h"
+
+#include "dataview/core/data_store.h"
+#include "ui/help_line.h"
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+namespace {
+
+// Below this a retrieval passes without a word.
+constexpr qint64 kMomentMs = 300;
+
+}  // namespace
+
+RetrievalProgress::RetrievalProgress(DataStore& store, HelpLine* helpLine) : helpLine_(helpLine) {
+    if (!helpLine_) return;
+    before_ = helpLine_->microhelp();
+    started_.start();
+    connection_ = QObject::connect(&store, &DataStore::retrieveProgress, &store,
+                                   [this](qint64 rows) { rowsRead(rows); });
+}
+
+RetrievalProgress::~RetrievalProgress() {
+    QObject::disconnect(connection_);
+    if (shown_) helpLine_->setmicrohelp(before_);
+}
+
+void RetrievalProgress::rowsRead(qint64 rows) {
+    if (!shown_ && started_.elapsed() < kMomentMs) return;
+    shown_ = true;
+    helpLine_->setmicrohelp(u"正在检索数据，已读 %1 行……"_s.arg(rows));
+}
+
+}  // namespace pelx
