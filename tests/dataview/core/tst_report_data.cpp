@@ -125,8 +125,8 @@ void TstReportData::groupedSumsMergeRowsPerGroupPair() {
     test::StoreTestDatabase db;
     QVERIFY(createCosts(db));
     DataStore store(allocationView());
-    QCOMPARE(store.setTransObject(&db.sqlca()), 1);
-    QCOMPARE(store.retrieve(), 4);
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    QCOMPARE(store.retrieve().valueOr(-1), 4);
     // Sorted on 类别 (制 before 管); 制造/车间 is one row holding the sum of its two rows.
     QCOMPARE(store.getItemString(1, u"类别"_s), u"制造"_s);
     QCOMPARE(store.getItemString(1, u"部门"_s), u"车间"_s);
@@ -138,8 +138,8 @@ void TstReportData::groupsHaveOneHeaderTheirRowsAndOneTrailer() {
     test::StoreTestDatabase db;
     QVERIFY(createCosts(db));
     DataStore store(allocationView());
-    store.setTransObject(&db.sqlca());
-    store.retrieve();
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    QVERIFY(store.retrieve());
     ReportData report(store);
     QCOMPARE(report.groups().size(), 2);
     const QStringList kinds = lineKinds(report);
@@ -159,8 +159,8 @@ void TstReportData::emptyTableHasOnlyTheSummary() {
     QVERIFY(createCosts(db));
     QVERIFY(db.run(u"DELETE FROM 费用"_s));
     DataStore store(allocationView());
-    store.setTransObject(&db.sqlca());
-    QCOMPARE(store.retrieve(), 0);
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    QCOMPARE(store.retrieve().valueOr(-1), 0);
     ReportData report(store);
     QCOMPARE(lineKinds(report), QStringList{u"S"_s});
     QCOMPARE(report.itemText(sumOf(u"合计金额"_s), {BandKind::Summary, 0, -1}), u"0.00"_s);
@@ -170,20 +170,20 @@ void TstReportData::computedColumnsFollowTheRowAndArguments() {
     test::StoreTestDatabase db;
     QVERIFY(createCosts(db));
     DataStore store(computedView());
-    store.setTransObject(&db.sqlca());
-    QCOMPARE(store.retrieve({2.0}), 6);
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    QCOMPARE(store.retrieve({2.0}).valueOr(-1), 6);
     ReportData report(store);
     QCOMPARE(store.displayText(1, 3), u"200.20"_s);  // 100.10 × 1 × 2
     QCOMPARE(store.displayText(4, 3), QString());    // no 金额: no value
     // Unrounded: 0.05 × 5 × 2 = 0.5 and the others add up to 1000.40.
     QCOMPARE(report.sum(u"product"_s), 100.10 * 2 + 50.0 * 4 + 20.20 * 6 + 0.05 * 10 + 0.20 * 12);
-    QCOMPARE(store.setItemText(4, 2, u"1.50"_s), std::nullopt);
+    QVERIFY(store.setItemText(4, 2, u"1.50"_s));
     QCOMPARE(store.displayText(4, 3), u"12.00"_s);  // 1.50 × 4 × 2
     QCOMPARE(report.itemText(sumOf(u"金额"_s), {BandKind::Summary, 0, -1}), u"172.05"_s);
     // Only the typed column is a change to write.
     QCOMPARE(store.modifiedCount(), 1);
-    QCOMPARE(store.update(), 1);
-    QCOMPARE(store.retrieve({1.0}), 6);
+    QVERIFY(store.update());
+    QCOMPARE(store.retrieve({1.0}).valueOr(-1), 6);
     QCOMPARE(store.displayText(4, 3), u"6.00"_s);
 }
 
@@ -191,9 +191,10 @@ void TstReportData::missingArgumentFailsTheRetrieval() {
     test::StoreTestDatabase db;
     QVERIFY(createCosts(db));
     DataStore store(computedView());
-    store.setTransObject(&db.sqlca());
-    QCOMPARE(store.retrieve(), -1);
-    QCOMPARE(store.lastError(), u"缺少检索参数“factor”"_s);
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    const Expected<int> retrieved = store.retrieve();
+    QVERIFY(!retrieved);
+    QCOMPARE(retrieved.error(), u"缺少检索参数“factor”"_s);
 }
 
 void TstReportData::bandItemTexts() {
