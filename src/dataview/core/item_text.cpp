@@ -58,7 +58,28 @@ std::optional<QString> parseDate(const QString& text, QVariant& value) {
     return std::nullopt;
 }
 
+// A column shown with the format "0%" is typed in whole percents as well: 5 (or
+// 5%) is 0.05, which the two places of a decimal hold exactly.
+bool isPercent(const ColumnDef& column) {
+    return column.type == ValueType::Decimal && column.format == u"0%"_s;
+}
+
+std::optional<QString> parsePercent(QString text, QVariant& value) {
+    if (text.endsWith(u'%')) text = text.chopped(1).trimmed();
+    QVariant typed;
+    if (std::optional<QString> refusal = parseDecimal(text, typed)) return refusal;
+    const qint64 hundredths = typed.value<Decimal>().cents;
+    if (hundredths % 100 != 0) return u"请输入整数百分比"_s;
+    value = QVariant::fromValue(Decimal{hundredths / 100});
+    return std::nullopt;
+}
+
 }  // namespace
+
+QString editableText(const ColumnDef& column, const QVariant& value) {
+    if (isPercent(column) && value.isValid()) return QString::number(value.value<Decimal>().cents);
+    return generalText(column.type, value);
+}
 
 QString generalText(ValueType type, const QVariant& value) {
     if (!value.isValid()) return QString();
@@ -95,7 +116,7 @@ std::optional<QString> parseItemText(const ColumnDef& column, const QString& tex
         case ValueType::Long:
             return parseLong(trimmed, value);
         case ValueType::Decimal:
-            return parseDecimal(trimmed, value);
+            return isPercent(column) ? parsePercent(trimmed, value) : parseDecimal(trimmed, value);
         case ValueType::Date:
             return parseDate(trimmed, value);
         case ValueType::Char:

@@ -1,0 +1,25 @@
+#include "ui/window_controls.h"
+
+#include <QPalette>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+
+QPushButton* makeButton(const QString& caption, QRect geometry, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFont(QFont(u"宋体"_s, 10));
+    button->setGeometry(geometry);
+    button->setAutoDefault(true);
+    return button;
+}
+
+void useButtonFace(QWidget* window) {
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+}  // namespace pelx
