@@ -1,5 +1,6 @@
 #include "ui/window_controls.h"
 
+#include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
 
@@ -20,6 +21,11 @@ void useButtonFace(QWidget* window) {
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+bool closeWindow(QWidget* window) {
+    if (auto* sheet = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return sheet->close();
+    return window->close();
 }
 
 }  // namespace pelx

@@ -15,4 +15,8 @@ QPushButton* makeButton(const QString& caption, QRect geometry, QWidget* parent)
 // The window draws on the system button-face colour.
 void useButtonFace(QWidget* window);
 
+// Closes a working window: the sheet that holds it when it is one, so that the
+// frame's client area keeps no empty sheet.
+bool closeWindow(QWidget* window);
+
 }  // namespace pelx

@@ -33,7 +33,8 @@ public:
     QWidget* open(const WindowEntry& entry);
     QWidget* window() const { return window_; }
     QMdiSubWindow* sheet() const { return sheet_; }
-    bool isOpen() const { return !window_.isNull() && window_->isVisible(); }
+    // The window and the sheet that holds it are both there.
+    bool isOpen() const { return window_ && sheet_ && sheet_->isVisible(); }
 
     DataViewControl* dw_1() const;
     QPushButton* button(const QString& name) const;

@@ -63,8 +63,10 @@ void ListWindow::createControls(const ListWindowDef& definition) {
     setTabOrder(cb_2, cb_3);
     setTabOrder(cb_3, cb_4);
     setTabOrder(cb_4, cb_5);
+    // The sheet opens with the keyboard in the grid.
+    dw_1->setFocus();
 
-    connect(cb_5, &QPushButton::clicked, this, &QWidget::close);
+    connect(cb_5, &QPushButton::clicked, this, [this] { closeWindow(this); });
     connect(cb_4, &QPushButton::clicked, this, &ListWindow::save);
     connect(cb_3, &QPushButton::clicked, this, &ListWindow::modifyOrCancel);
     connect(cb_2, &QPushButton::clicked, this, &ListWindow::remove);

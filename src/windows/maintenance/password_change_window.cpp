@@ -72,7 +72,7 @@ void PasswordChangeWindow::createControls() {
     sle_1->setFocus();
 
     connect(cb_1, &QPushButton::clicked, this, &PasswordChangeWindow::changePassword);
-    connect(cb_2, &QPushButton::clicked, this, &QWidget::close);
+    connect(cb_2, &QPushButton::clicked, this, [this] { closeWindow(this); });
 }
 
 void PasswordChangeWindow::changePassword() {
@@ -93,7 +93,7 @@ void PasswordChangeWindow::changePassword() {
         return;
     }
     globals_.messages->message(kTitle, u"密码修改成功"_s);
-    close();
+    closeWindow(this);
 }
 
 // When no account has the code, the stored password reads as empty, as the

@@ -262,7 +262,7 @@ void TstListWindow::textIsStoredExactly() {
     f->click(u"cb_4"_s);
     QCOMPARE(f->messages().lastText(), u"保存成功"_s);
     QVERIFY(codes(*f).contains(text));
-    f->window()->close();
+    QVERIFY(f->sheet()->close());
     openCodes();
     QCOMPARE(f->dw_1()->getitemstring(7, u"类别编号"_s), text);
     QCOMPARE(f->dw_1()->store().displayText(7, 1), text);
