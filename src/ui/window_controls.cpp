@@ -1,5 +1,6 @@
 #include "ui/window_controls.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
@@ -26,6 +27,13 @@ void useButtonFace(QWidget* window) {
 bool closeWindow(QWidget* window) {
     if (auto* sheet = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return sheet->close();
     return window->close();
+}
+
+void bringToFront(QWidget* window) {
+    auto* sheet = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!sheet || !sheet->mdiArea()) return;
+    if (sheet->isMinimized()) sheet->showNormal();
+    sheet->mdiArea()->setActiveSubWindow(sheet);
 }
 
 }  // namespace pelx

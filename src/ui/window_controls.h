@@ -19,4 +19,8 @@ void useButtonFace(QWidget* window);
 // frame's client area keeps no empty sheet.
 bool closeWindow(QWidget* window);
 
+// Brings a working window to the front, the sheet that holds it when it is one,
+// so that a question about it is asked in front of it.
+void bringToFront(QWidget* window);
+
 }  // namespace pelx

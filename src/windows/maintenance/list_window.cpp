@@ -175,10 +175,13 @@ bool ListWindow::hasPendingChanges() const {
 void ListWindow::closeEvent(QCloseEvent* event) {
     if (!closeAgreed_) {
         const bool typedRefused = dw_1->accepttext() != 1;
-        if ((typedRefused || hasPendingChanges()) &&
-            globals_.messages->ask(kTitle, u"数据已修改但未保存，确定放弃修改并关闭吗？"_s) != 1) {
-            event->ignore();
-            return;
+        if (typedRefused || hasPendingChanges()) {
+            bringToFront(this);
+            if (globals_.messages->ask(kTitle, u"数据已修改但未保存，确定放弃修改并关闭吗？"_s) !=
+                1) {
+                event->ignore();
+                return;
+            }
         }
         closeAgreed_ = true;
     }
