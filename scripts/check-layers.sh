@@ -20,6 +20,8 @@ for group in src/windows/*/; do
   group=${group#src/}; group=${group%/}
   allowed[$group]="$group dataview/widgets dataview/core model ui db text depreciation"
 done
+# The asset windows are built on the maintenance group's list window.
+allowed[windows/assets]+=" windows/maintenance"
 core_only="db text depreciation dataview/core model"
 
 status=0

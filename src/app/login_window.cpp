@@ -6,6 +6,7 @@
 #include "model/view_catalog.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
+#include "ui/window_controls.h"
 #include "ui/window_units.h"
 
 #include <QGroupBox>
@@ -22,15 +23,6 @@ namespace {
 QPalette withBackground(QPalette palette, const QColor& color) {
     palette.setColor(QPalette::Window, color);
     return palette;
-}
-
-QPushButton* makeButton(const QString& caption, QRect geometry, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(QFont(u"宋体"_s, 10));
-    button->setGeometry(geometry);
-    // Enter on a focused button clicks it, as the operator expects of this window.
-    button->setAutoDefault(true);
-    return button;
 }
 
 }  // namespace

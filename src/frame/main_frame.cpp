@@ -7,8 +7,10 @@
 #include "ui/window_units.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QStatusBar>
 
@@ -113,7 +115,29 @@ void MainFrame::openSheet(const QString& window) {
         unitsToPixels(entry->designSize), entry->titleBar);
 }
 
+// Each sheet is asked to close, in the order of the client area; a sheet that
+// refuses (its close event ignored, say to keep changes not yet saved) keeps
+// the program running.
+bool MainFrame::closeSheets() {
+    for (QMdiSubWindow* sheet : mdi_1->subWindowList()) {
+        if (!sheet->close()) {
+            mdi_1->setActiveSubWindow(sheet);
+            return false;
+        }
+    }
+    return true;
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+    if (!closeSheets()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void MainFrame::endProgram() {
+    if (!closeSheets()) return;
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
 }

@@ -19,7 +19,8 @@ struct Globals;
 
 // w_main: the MDI frame. Its menu opens every working window as a sheet through
 // the window's one reference; the background sheet fills the client area behind
-// them. Closing the frame ends the program without a question.
+// them. Closing the frame, or "退出", closes every sheet first and stops when a
+// sheet will not close.
 class MainFrame : public QMainWindow, public HelpLine {
     Q_OBJECT
 public:
@@ -40,11 +41,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void restrictMenu();
     void clientResized(QSize size);
     void openSheet(const QString& window);
+    bool closeSheets();
     void endProgram();
 
     Globals& globals_;

@@ -49,6 +49,7 @@ const CardItem kCardItems[] = {
     {u"已掉累计折旧额"_s, u"累计折旧额:"_s, Half::Right, 692, 692, N, {}, {}},
     {u"尚可计提掉额"_s, u"尚可计提掉额:"_s, Half::Right, 768, 768, N, {}, {}},
     {u"折旧费用类别"_s, u"折旧费用类别:"_s, Half::Left, 776, 776, C, u"dw_zjlb"_s, u"折旧费类别"_s},
+    {u"折旧率"_s, u"折旧率:"_s, Half::Right, 844, 844, N, {}, {}},
 };
 
 constexpr int kCardItemHeight = 60;
@@ -93,8 +94,12 @@ ViewDef assetCard() {
     v.key = u"固定资产编号"_s;
     int tabOrder = 0;
     for (const CardItem& item : kCardItems) v.columns << cardField(item, tabOrder += 10);
+    // The rate the reports read is typed in whole percents; left empty on a new
+    // card it is not written, so that the table's default applies.
+    v.columns.last().format = u"0%"_s;
+    v.columns.last().tableDefault = true;
     v.headerHeight = 0;
-    v.detailHeight = 876;
+    v.detailHeight = 920;
     v.background = Background::ButtonFace;
     return v;
 }

@@ -8,6 +8,7 @@
 #include "ui/placeholder_sheet.h"
 #include "ui/window_catalog.h"
 
+#include <QCloseEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -54,6 +55,17 @@ WindowCatalog testCatalog() {
         catalog.append({row[1], row[2], {1751, 1852}, controlMenuOnly, makePlaceholderSheet});
     return catalog;
 }
+
+// A sheet that will not close while it is told to keep its changes.
+class KeepingSheet : public QWidget {
+public:
+    bool keep = true;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (keep) event->ignore();
+    }
+};
 
 // A frame opened as the login opens it, for an account with the given rights.
 struct FrameFixture {
@@ -113,6 +125,7 @@ private slots:
     void anItemTwiceBringsItsSheetToTheFront();
     void exitEndsTheProgramAtOnce();
     void closingAsksNothing();
+    void aSheetThatWillNotCloseKeepsTheProgram();
     void backgroundFillsTheClientArea();
     void backgroundStaysBehindEverySheet();
     void setpictureTakesEffectAtOnce();
@@ -225,6 +238,39 @@ void MainFrameTest::closingAsksNothing() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(f.frame.isNull());
     QVERIFY(f.messages.shown().isEmpty());
+}
+
+void MainFrameTest::aSheetThatWillNotCloseKeepsTheProgram() {
+    FrameFixture f;
+    QPointer<KeepingSheet> keeping;
+    WindowCatalog catalog = testCatalog();
+    for (WindowEntry& entry : catalog) {
+        if (entry.name != u"w_lbmc"_s) continue;
+        entry.make = [&keeping](Globals&) {
+            keeping = new KeepingSheet;
+            return static_cast<QWidget*>(keeping.data());
+        };
+    }
+    delete f.frame.data();
+    f.frame = new MainFrame(f.globals, catalog, address);
+    f.frame->open();
+    QVERIFY(QTest::qWaitForWindowExposed(f.frame));
+    f.entry(u"m_类别编号"_s)->trigger();
+    f.entry(u"m_类别名称"_s)->trigger();
+    QCOMPARE(f.sheets().size(), 2);
+
+    f.entry(u"m_退出"_s)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(f.frame);
+    QVERIFY(!f.frame->close());
+    QCOMPARE(f.area()->subWindowList().size(), 1);
+    QCOMPARE(f.area()->activeSubWindow()->widget(), keeping.data());
+
+    keeping->keep = false;
+    f.entry(u"m_退出"_s)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(f.frame.isNull());
+    QVERIFY(keeping.isNull());
 }
 
 void MainFrameTest::backgroundFillsTheClientArea() {

@@ -288,7 +288,7 @@ std::optional<QString> DataStore::dropDownDisplay(int column, const QVariant& va
 
 QString DataStore::editText(int row, int column) const {
     if (!isCell(row, column) || columnDef(column).storedAsHash) return QString();
-    return generalText(columnDef(column).type, d_->rows.value(row - 1, column - 1));
+    return editableText(columnDef(column), d_->rows.value(row - 1, column - 1));
 }
 
 QString DataStore::getItemString(int row, const QString& column) const {

@@ -57,7 +57,27 @@ Expected<QVariant> parseDate(const QString& text) {
     return QVariant(date);
 }
 
+// A column shown with the format "0%" is typed in whole percents as well: 5 (or
+// 5%) is 0.05, which the two places of a decimal hold exactly.
+bool isPercent(const ColumnDef& column) {
+    return column.type == ValueType::Decimal && column.format == u"0%"_s;
+}
+
+Expected<QVariant> parsePercent(QString text) {
+    if (text.endsWith(u'%')) text = text.chopped(1).trimmed();
+    Expected<QVariant> typed = parseDecimal(text);
+    if (!typed) return typed;
+    const qint64 hundredths = typed->value<Decimal>().cents;
+    if (hundredths % 100 != 0) return Failure{u"请输入整数百分比"_s};
+    return QVariant::fromValue(Decimal{hundredths / 100});
+}
+
 }  // namespace
+
+QString editableText(const ColumnDef& column, const QVariant& value) {
+    if (isPercent(column) && value.isValid()) return QString::number(value.value<Decimal>().cents);
+    return generalText(column.type, value);
+}
 
 QString generalText(ValueType type, const QVariant& value) {
     if (!value.isValid()) return QString();
@@ -86,7 +106,7 @@ Expected<QVariant> parseItemText(const ColumnDef& column, const QString& text) {
         case ValueType::Long:
             return parseLong(trimmed);
         case ValueType::Decimal:
-            return parseDecimal(trimmed);
+            return isPercent(column) ? parsePercent(trimmed) : parseDecimal(trimmed);
         case ValueType::Date:
             return parseDate(trimmed);
         case ValueType::Char:

@@ -17,15 +17,18 @@ Result StoreWriter::write() {
     return insertRows();
 }
 
-// A new row writes every column written back (but a key the database assigns);
-// a changed row only the columns whose value differs from the database's.
+// A new row writes every column written back (but a key the database assigns,
+// and a NULL where the table has a default); a changed row only the columns
+// whose value differs from the database's.
 QList<int> StoreWriter::writtenColumns(int row) const {
     const bool isNew =
         rows_.status(row) == RowStatus::New || rows_.status(row) == RowStatus::NewModified;
     QList<int> columns;
     for (int c = 0; c < view_.columns.size(); ++c) {
-        if (!view_.columns.at(c).updatable) continue;
+        const ColumnDef& column = view_.columns.at(c);
+        if (!column.updatable) continue;
         if (isNew && c == key_ && view_.keyAssignedByDatabase) continue;
+        if (isNew && column.tableDefault && !rows_.value(row, c).isValid()) continue;
         if (rows_.isChanged(row, c)) columns << c;
     }
     return columns;

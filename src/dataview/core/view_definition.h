@@ -65,6 +65,7 @@ struct ColumnDef {
     QString format = QStringLiteral("[general]");
     bool updatable = true;      // written back by update()
     bool storedAsHash = false;  // a typed password is stored as its hash (password edit)
+    bool tableDefault = false;  // a new row left NULL takes the table's default instead
     int width = 0;              // grid: column width
     UnitRect field;             // freeform: the field
     FieldBorder border = FieldBorder::None;  // freeform: the field's frame

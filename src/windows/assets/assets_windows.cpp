@@ -1,6 +1,7 @@
 #include "windows/assets/assets_windows.h"
 
-#include "ui/placeholder_sheet.h"
+#include "windows/assets/asset_card_window.h"
+#include "windows/maintenance/list_window_instances.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,9 +9,9 @@ namespace pelx {
 
 WindowCatalog assetWindows() {
     return {
-        {u"w_pelxk"_s, u"固定资产卡片"_s, {2839, 1480}, controlMenuOnly, makePlaceholderSheet},
-        {u"w_zclx"_s, u"资产流向"_s, {4137, 1852}, controlMenuOnly, makePlaceholderSheet},
-        {u"w_zcjh"_s, u"资产借还记录"_s, {2802, 1852}, controlMenuOnly, makePlaceholderSheet},
+        {u"w_pelxk"_s, u"固定资产卡片"_s, {2839, 1480}, controlMenuOnly, makeAssetCardWindow},
+        listWindowEntry(u"w_zclx"_s),
+        listWindowEntry(u"w_zcjh"_s),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "dataview/widgets/data_view_control.h"
 #include "ui/globals.h"
+#include "ui/window_controls.h"
 #include "windows/reports/report_controls.h"
 #include "windows/reports/retrieval_progress.h"
 
@@ -13,7 +14,7 @@ namespace pelx {
 
 AllocationWindow::AllocationWindow(Globals& globals, QWidget* parent) : QWidget(parent) {
     setObjectName(u"w_zjfp"_s);
-    paintButtonFace(this);
+    useButtonFace(this);
     cb_1 = reportButton(u"cb_1"_s, u"退出"_s, {55, 68, 334, 92}, this);
     dw_1 = reportControl(globals, u"dw_zjfp"_s, {32, 200, 3872, 1548}, this);
     setTabOrder(cb_1, dw_1);

@@ -4,6 +4,7 @@
 #include "text/runtime_functions.h"
 #include "ui/date_mask_edit.h"
 #include "ui/globals.h"
+#include "ui/window_controls.h"
 #include "ui/window_units.h"
 #include "windows/reports/report_controls.h"
 #include "windows/reports/retrieval_progress.h"
@@ -19,7 +20,7 @@ namespace pelx {
 
 AssetReportWindow::AssetReportWindow(Globals& globals, const QString& view, QWidget* parent)
     : QWidget(parent), globals_(globals) {
-    paintButtonFace(this);
+    useButtonFace(this);
     setFont(reportFont());
     createControls(view);
 }

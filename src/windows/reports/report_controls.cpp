@@ -3,9 +3,9 @@
 #include "dataview/widgets/data_view_control.h"
 #include "model/view_catalog.h"
 #include "ui/globals.h"
+#include "ui/window_controls.h"
 #include "ui/window_units.h"
 
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -16,27 +16,12 @@ QFont reportFont() {
     return QFont(u"宋体"_s, 10, QFont::Normal);
 }
 
-void paintButtonFace(QWidget* window) {
-    QPalette colours = window->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    window->setPalette(colours);
-    window->setAutoFillBackground(true);
-}
-
 QPushButton* reportButton(const QString& name, const QString& text, const QRect& units,
                           QWidget* window) {
-    auto* button = new QPushButton(text, window);
+    QPushButton* button = makeButton(
+        text, unitsToPixels(units.x(), units.y(), units.width(), units.height()), window);
     button->setObjectName(name);
-    button->setFont(reportFont());
-    button->setGeometry(unitsToPixels(units.x(), units.y(), units.width(), units.height()));
     return button;
-}
-
-void closeWindow(QWidget* window) {
-    if (auto* sheet = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        sheet->close();
-    else
-        window->close();
 }
 
 DataViewControl* reportControl(Globals& globals, const QString& view, const QRect& units,

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace pelx {
+
+// A command button in the windows' font, at its place in pixels; Enter on a
+// focused button clicks it.
+QPushButton* makeButton(const QString& caption, QRect geometry, QWidget* parent);
+
+// The window draws on the system button-face colour.
+void useButtonFace(QWidget* window);
+
+// Closes a working window: the sheet that holds it when it is one, so that the
+// frame's client area keeps no empty sheet.
+bool closeWindow(QWidget* window);
+
+// Brings a working window to the front, the sheet that holds it when it is one,
+// so that a question about it is asked in front of it.
+void bringToFront(QWidget* window);
+
+}  // namespace pelx

@@ -1,0 +1,131 @@
+#include "windows/maintenance/password_change_window.h"
+
+#include "db/transaction.h"
+#include "text/password_hash.h"
+#include "text/runtime_functions.h"
+#include "ui/globals.h"
+#include "ui/message_boxes.h"
+#include "ui/window_controls.h"
+#include "ui/window_units.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+namespace {
+
+const QString kTitle = u"提示"_s;
+
+QLineEdit* makePasswordEdit(QRect geometry, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QLabel* makeLabel(const QString& text, QRect geometry, QLineEdit* field, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setBuddy(field);
+    field->setAccessibleName(text.chopped(1));
+    return label;
+}
+
+}  // namespace
+
+PasswordChangeWindow::PasswordChangeWindow(Globals& globals, QWidget* parent)
+    : QWidget(parent), globals_(globals) {
+    setObjectName(u"w_xgmm"_s);
+    setWindowTitle(u"修改密码"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    useButtonFace(this);
+    setFont(QFont(u"宋体"_s, 10));
+    createControls();
+}
+
+void PasswordChangeWindow::createControls() {
+    cb_2 = makeButton(u"关闭"_s, unitsToPixels(763, 548, 320, 88), this);
+    cb_1 = makeButton(u"确定"_s, unitsToPixels(114, 544, 320, 88), this);
+    sle_3 = makePasswordEdit(unitsToPixels(398, 340, 741, 92), this);
+    sle_2 = makePasswordEdit(unitsToPixels(398, 228, 741, 92), this);
+    sle_1 = makePasswordEdit(unitsToPixels(398, 116, 741, 92), this);
+    st_3 = makeLabel(u"密码确认："_s, unitsToPixels(105, 372, 311, 52), sle_3, this);
+    st_2 = makeLabel(u"新 密 码："_s, unitsToPixels(105, 252, 315, 52), sle_2, this);
+    st_1 = makeLabel(u"原始密码："_s, unitsToPixels(105, 136, 311, 52), sle_1, this);
+    gb_1 = new QGroupBox(this);
+    gb_1->setGeometry(unitsToPixels(27, 52, 1189, 424));
+    gb_1->setEnabled(false);
+    gb_1->lower();
+    const QList<std::pair<QObject*, QString>> names = {
+        {cb_2, u"cb_2"_s},   {cb_1, u"cb_1"_s},   {sle_3, u"sle_3"_s},
+        {sle_2, u"sle_2"_s}, {sle_1, u"sle_1"_s}, {st_3, u"st_3"_s},
+        {st_2, u"st_2"_s},   {st_1, u"st_1"_s},   {gb_1, u"gb_1"_s}};
+    for (const auto& [control, name] : names) control->setObjectName(name);
+    setTabOrder(sle_1, sle_2);
+    setTabOrder(sle_2, sle_3);
+    setTabOrder(sle_3, cb_1);
+    setTabOrder(cb_1, cb_2);
+    sle_1->setFocus();
+
+    connect(cb_1, &QPushButton::clicked, this, &PasswordChangeWindow::changePassword);
+    connect(cb_2, &QPushButton::clicked, this, [this] { closeWindow(this); });
+}
+
+void PasswordChangeWindow::changePassword() {
+    const QString xmm = strip(sle_2->text());
+    const QString qrmm = strip(sle_3->text());
+    if (!oldPasswordMatches(strip(sle_1->text()))) {
+        globals_.messages->message(kTitle, u"您输入的原始密码不正确"_s);
+        sle_1->clear();
+        sle_1->setFocus();
+        return;
+    }
+    if (xmm != qrmm) {
+        globals_.messages->message(kTitle, u"您输入的两次密码不一致!"_s);
+        return;
+    }
+    if (!writePassword(xmm)) {
+        globals_.messages->message(kTitle, u"密码修改失败"_s);
+        return;
+    }
+    globals_.messages->message(kTitle, u"密码修改成功"_s);
+    closeWindow(this);
+}
+
+// When no account has the code, the stored password reads as empty, as the
+// read leaves it; a null one never matches. A password kept in the clear (not
+// yet replaced by the login) is compared as it stands.
+bool PasswordChangeWindow::oldPasswordMatches(const QString& typed) {
+    Row values;
+    const int rc = globals_.sqlca->selectInto(u"select 密码 from 用户管理 where 编号 = ?"_s,
+                                              {{ValueType::Char, globals_.gs_user}},
+                                              {ValueType::Char}, values);
+    if (rc == 0 && !values.value(0).isValid()) return false;
+    const QString ymm = rc == 0 ? values.value(0).toString() : u""_s;
+    if (isPasswordHash(ymm)) return verifyPassword(ymm, typed);
+    return ymm == typed;
+}
+
+// A write that changes no row (the account was renamed or deleted meanwhile)
+// fails like a refused one; a failed write or commit is rolled back, so that it
+// holds no lock.
+bool PasswordChangeWindow::writePassword(const QString& xmm) {
+    const QString hash = hashPassword(xmm);
+    if (hash.isNull()) return false;
+    Transaction& sqlca = *globals_.sqlca;
+    sqlca.execute(u"update 用户管理 set 密码 = ? where 编号 = ?"_s,
+                  {{ValueType::Char, hash}, {ValueType::Char, globals_.gs_user}});
+    if (sqlca.sqlCode() == 0 && sqlca.sqlNRows() > 0 && sqlca.commit() == 0) return true;
+    sqlca.rollback();
+    return false;
+}
+
+QWidget* makePasswordChangeWindow(Globals& globals) {
+    return new PasswordChangeWindow(globals);
+}
+
+}  // namespace pelx

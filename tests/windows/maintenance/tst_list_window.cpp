@@ -1,0 +1,398 @@
+#include "control_test_keys.h"
+#include "dataview/widgets/data_view_control.h"
+#include "window_fixture.h"
+#include "windows/maintenance/list_window_instances.h"
+
+#include <QMdiSubWindow>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace pelx;
+using namespace pelx::test;
+
+namespace {
+
+const QString kAskSave = u"您确定要保存当前信息吗?"_s;
+const QString kAskDiscard = u"数据已修改但未保存，确定放弃修改并关闭吗？"_s;
+const QString kBrowsing = u"1110 修改"_s;
+const QString kAdding = u"1001 修改"_s;
+const QString kEditing = u"0011 取消"_s;
+
+QString protects(DataViewControl* dw) {
+    return dw->describe(dw->describe(u"#1.Name"_s) + u".Protect"_s);
+}
+
+QStringList codes(WindowFixture& f) {
+    QStringList all = f.db().texts(u"select 类别编号 from 类别编号"_s);
+    all.sort();
+    return all;
+}
+
+}  // namespace
+
+// The list maintenance window over the category codes: its three states and
+// every transition, the messages and confirmations, the writes and their commit
+// or rollback, and the question before pending changes are thrown away.
+class TstListWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensBrowsing();
+    void addTwiceThenSaveWritesBoth();
+    void addingSavesChangedExistingRows();
+    void declinedSaveChangesNothing();
+    void modifyThenCancelReadsAgain();
+    void modifyThenSaveWritesTheChange();
+    void deleteAsksAndWrites();
+    void deleteOnAnEmptyGrid();
+    void refusedSaveKeepsEveryRow_data();
+    void refusedSaveKeepsEveryRow();
+    void refusedDeleteStaysPending();
+    void textIsStoredExactly_data();
+    void textIsStoredExactly();
+    void overlongTextIsRefusedAndKept();
+    void lockedSaveFailsAndKeepsRows();
+    void clickHighlightsOneRow();
+    void closeAsksOnlyWithPendingChanges_data();
+    void closeAsksOnlyWithPendingChanges();
+    void closeBoxAsksToo();
+
+private:
+    std::unique_ptr<WindowFixture> f;
+    void openCodes() {
+        f->open(listWindowEntry(u"w_lbbh"_s));
+        f->messages().clear();
+    }
+};
+
+void TstListWindow::init() {
+    f = std::make_unique<WindowFixture>();
+    QVERIFY2(f->db().isReady(), qPrintable(f->db().error()));
+}
+
+void TstListWindow::cleanup() {
+    f.reset();
+}
+
+void TstListWindow::opensBrowsing() {
+    openCodes();
+    DataViewControl* dw = f->dw_1();
+    QCOMPARE(f->window()->windowTitle(), u"类别编号"_s);
+    QCOMPARE(dw->rowcount(), 6);
+    QCOMPARE(f->buttons(), kBrowsing);
+    QCOMPARE(protects(dw), u"1"_s);
+    for (int row = 1; row <= dw->rowcount(); ++row) QVERIFY(!dw->isselected(row));
+    QStringList captions;
+    for (const QString& name : {u"cb_1"_s, u"cb_2"_s, u"cb_3"_s, u"cb_4"_s, u"cb_5"_s})
+        captions << f->button(name)->text();
+    QCOMPARE(captions, (QStringList{u"增加"_s, u"删除"_s, u"修改"_s, u"确定"_s, u"关闭"_s}));
+    QVERIFY(f->messages().shown().isEmpty());
+}
+
+void TstListWindow::addTwiceThenSaveWritesBoth() {
+    openCodes();
+    DataViewControl* dw = f->dw_1();
+    f->click(u"cb_1"_s);
+    QCOMPARE(f->buttons(), kAdding);
+    QCOMPARE(protects(dw), u"0"_s);
+    QCOMPARE(dw->getrow(), 7);
+    QCOMPARE(dw->getcolumn(), 1);
+    typeText(u"91"_s);
+    f->click(u"cb_1"_s);
+    QCOMPARE(f->buttons(), kAdding);
+    QCOMPARE(dw->getrow(), 8);
+    typeText(u"92"_s);
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存成功"_s}));
+    QVERIFY(f->messages().shown().first().question);
+    QCOMPARE(f->messages().shown().last().title, u"提示"_s);
+    QCOMPARE(f->buttons(), kBrowsing);
+    QCOMPARE(protects(dw), u"1"_s);
+    QCOMPARE(dw->getitemstring(7, u"类别编号"_s), u"91"_s);
+    QCOMPARE(dw->getitemstring(8, u"类别编号"_s), u"92"_s);
+    // committed: a second connection sees them
+    QString error;
+    std::unique_ptr<Transaction> other = connectRegister(f->db().file(), &error);
+    QVERIFY2(other, qPrintable(error));
+    QList<Row> rows;
+    other->select(u"select count(*) from 类别编号 where 类别编号 in ('91', '92')"_s, {},
+                  {ValueType::Long}, rows);
+    QCOMPARE(rows.value(0).value(0).toInt(), 2);
+}
+
+void TstListWindow::addingSavesChangedExistingRows() {
+    openCodes();
+    f->click(u"cb_1"_s);
+    typeText(u"91"_s);
+    f->type(1, u"类别编号"_s, u"x"_s);
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().lastText(), u"保存成功"_s);
+    QVERIFY(!codes(*f).contains(u"01"_s));
+    QVERIFY(codes(*f).contains(f->dw_1()->getitemstring(1, u"类别编号"_s)));
+    QVERIFY(codes(*f).contains(u"91"_s));
+}
+
+void TstListWindow::declinedSaveChangesNothing() {
+    openCodes();
+    f->click(u"cb_1"_s);
+    typeText(u"91"_s);
+    f->messages().answer({2});
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().texts(), QStringList{kAskSave});
+    QCOMPARE(f->buttons(), kAdding);
+    QCOMPARE(f->dw_1()->getitemstring(7, u"类别编号"_s), u"91"_s);
+    QVERIFY(!codes(*f).contains(u"91"_s));
+}
+
+void TstListWindow::modifyThenCancelReadsAgain() {
+    openCodes();
+    f->click(u"cb_3"_s);
+    QCOMPARE(f->buttons(), kEditing);
+    QCOMPARE(protects(f->dw_1()), u"0"_s);
+    f->type(2, u"类别编号"_s, u"x"_s);
+    f->click(u"cb_3"_s);
+    QCOMPARE(f->buttons(), kBrowsing);
+    QCOMPARE(protects(f->dw_1()), u"1"_s);
+    QCOMPARE(f->dw_1()->getitemstring(2, u"类别编号"_s), u"02"_s);
+    QVERIFY(f->messages().shown().isEmpty());
+}
+
+void TstListWindow::modifyThenSaveWritesTheChange() {
+    openCodes();
+    f->click(u"cb_3"_s);
+    f->type(2, u"类别编号"_s, u"x"_s);
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().lastText(), u"保存成功"_s);
+    QCOMPARE(f->buttons(), kBrowsing);
+    QVERIFY(codes(*f).contains(f->dw_1()->getitemstring(2, u"类别编号"_s)));
+    QVERIFY(!codes(*f).contains(u"02"_s));
+}
+
+void TstListWindow::deleteAsksAndWrites() {
+    openCodes();
+    DataViewControl* dw = f->dw_1();
+    dw->setrow(3);
+    f->messages().answer({2});
+    f->click(u"cb_2"_s);
+    QCOMPARE(f->messages().texts(), QStringList{u"您确定要删除所选记录?"_s});
+    QCOMPARE(dw->rowcount(), 6);
+    f->messages().clear();
+    f->click(u"cb_2"_s);
+    QCOMPARE(f->messages().texts(), (QStringList{u"您确定要删除所选记录?"_s, u"删除成功"_s}));
+    QCOMPARE(dw->rowcount(), 5);
+    QVERIFY(!codes(*f).contains(u"03"_s));
+    QCOMPARE(f->buttons(), kBrowsing);
+}
+
+void TstListWindow::deleteOnAnEmptyGrid() {
+    QVERIFY(f->db().sqlca().execute(u"delete from 类别编号"_s, {}) == 0);
+    f->db().sqlca().commit();
+    openCodes();
+    f->click(u"cb_2"_s);
+    QCOMPARE(f->messages().texts(), QStringList{u"当前无记录可删除"_s});
+    QCOMPARE(f->buttons(), kBrowsing);
+}
+
+void TstListWindow::refusedSaveKeepsEveryRow_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::newRow("same value twice") << QStringList{u"91"_s, u"91"_s};
+    QTest::newRow("an existing value") << QStringList{u"92"_s, u"01"_s};
+    QTest::newRow("an empty row") << QStringList{u"93"_s, u""_s};
+}
+
+void TstListWindow::refusedSaveKeepsEveryRow() {
+    QFETCH(QStringList, typed);
+    openCodes();
+    for (const QString& text : typed) {
+        f->click(u"cb_1"_s);
+        typeText(text);
+    }
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存失败"_s}));
+    QCOMPARE(f->buttons(), kAdding);
+    QCOMPARE(f->dw_1()->rowcount(), 6 + typed.size());
+    for (int i = 0; i < typed.size(); ++i)
+        QCOMPARE(f->dw_1()->getitemstring(7 + i, u"类别编号"_s).isNull(), typed.at(i).isEmpty());
+    QCOMPARE(codes(*f).size(), 6);
+    // a second save asks again; corrected, it writes every row
+    f->dw_1()->setitem(8, u"类别编号"_s, u"99"_s);
+    f->messages().clear();
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存成功"_s}));
+    QCOMPARE(codes(*f).size(), 8);
+}
+
+void TstListWindow::refusedDeleteStaysPending() {
+    openCodes();
+    // another program takes the row away first
+    QString error;
+    std::unique_ptr<Transaction> other = connectRegister(f->db().file(), &error);
+    QVERIFY2(other, qPrintable(error));
+    f->db().sqlca().commit();
+    QCOMPARE(other->execute(u"delete from 类别编号 where 类别编号 = '01'"_s, {}), 0);
+    QCOMPARE(other->commit(), 0);
+    f->dw_1()->setrow(1);
+    f->click(u"cb_2"_s);
+    QCOMPARE(f->messages().lastText(), u"删除失败"_s);
+    QCOMPARE(f->dw_1()->rowcount(), 5);
+    QCOMPARE(f->buttons(), kBrowsing);
+    // the deletion is still pending: closing asks
+    f->messages().clear();
+    f->messages().answer({2});
+    f->click(u"cb_5"_s);
+    QCOMPARE(f->messages().texts(), QStringList{kAskDiscard});
+    QVERIFY(f->isOpen());
+}
+
+void TstListWindow::textIsStoredExactly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("quotes") << u"O'Brien \"A\""_s;
+    QTest::newRow("semicolon, comment") << u"a; drop table 类别编号; --"_s;
+    QTest::newRow("percent, underscore") << u"100%_x"_s;
+    QTest::newRow("25 Chinese characters") << QString(25, u'资');
+}
+
+void TstListWindow::textIsStoredExactly() {
+    QFETCH(QString, text);
+    openCodes();
+    f->click(u"cb_1"_s);
+    typeText(text);
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().lastText(), u"保存成功"_s);
+    QVERIFY(codes(*f).contains(text));
+    QVERIFY(f->sheet()->close());
+    openCodes();
+    QCOMPARE(f->dw_1()->getitemstring(7, u"类别编号"_s), text);
+    QCOMPARE(f->dw_1()->store().displayText(7, 1), text);
+}
+
+void TstListWindow::overlongTextIsRefusedAndKept() {
+    openCodes();
+    f->click(u"cb_1"_s);
+    typeText(QString(26, u'资'));
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().texts(), QStringList{u"输入的内容超过50个字节"_s});
+    QCOMPARE(focusedText(), QString(26, u'资'));
+    QCOMPARE(codes(*f).size(), 6);
+    QCOMPARE(f->buttons(), kAdding);
+}
+
+void TstListWindow::lockedSaveFailsAndKeepsRows() {
+    openCodes();
+    f->click(u"cb_1"_s);
+    typeText(u"91"_s);
+    f->click(u"cb_1"_s);
+    typeText(u"92"_s);
+    f->db().sqlca().commit();
+    QString error;
+    std::unique_ptr<Transaction> other = connectRegister(f->db().file(), &error);
+    QVERIFY2(other, qPrintable(error));
+    QCOMPARE(other->execute(u"insert into 类别名称 values ('锁')"_s, {}),
+             0);  // holds the write lock
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存失败"_s}));
+    QCOMPARE(f->buttons(), kAdding);
+    QCOMPARE(f->dw_1()->rowcount(), 8);
+    QCOMPARE(other->rollback(), 0);
+    f->messages().clear();
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存成功"_s}));
+    QVERIFY(codes(*f).contains(u"91"_s) && codes(*f).contains(u"92"_s));
+}
+
+void TstListWindow::clickHighlightsOneRow() {
+    openCodes();
+    DataViewControl* dw = f->dw_1();
+    clickCell(dw, 2, 1);
+    QVERIFY(dw->isselected(2));
+    QCOMPARE(dw->getrow(), 2);
+    clickCell(dw, 4, 1);
+    QVERIFY(dw->isselected(4) && !dw->isselected(2));
+    clickHeader(dw, 1);
+    QVERIFY(dw->isselected(4));
+    // delete removes the current row, which the keyboard may have moved away
+    dw->setrow(5);
+    f->click(u"cb_2"_s);
+    QCOMPARE(dw->getitemstring(4, u"类别编号"_s), u"04"_s);
+    QCOMPARE(dw->rowcount(), 5);
+}
+
+void TstListWindow::closeAsksOnlyWithPendingChanges_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("nothing done") << u"none"_s << false;
+    QTest::newRow("modify, nothing typed") << u"modify"_s << false;
+    QTest::newRow("saved") << u"saved"_s << false;
+    QTest::newRow("row added") << u"add"_s << true;
+    QTest::newRow("row typed, not accepted") << u"typed"_s << true;
+    QTest::newRow("row changed") << u"change"_s << true;
+    QTest::newRow("row deleted, delete failed") << u"deleted"_s << true;
+}
+
+void TstListWindow::closeAsksOnlyWithPendingChanges() {
+    QFETCH(QString, action);
+    QFETCH(bool, asks);
+    openCodes();
+    DataViewControl* dw = f->dw_1();
+    if (action == u"modify"_s) f->click(u"cb_3"_s);
+    if (action == u"add"_s) f->click(u"cb_1"_s);
+    if (action == u"saved"_s) {
+        f->click(u"cb_1"_s);
+        typeText(u"91"_s);
+        f->click(u"cb_4"_s);
+    }
+    if (action == u"typed"_s) {
+        f->click(u"cb_3"_s);
+        f->type(1, u"类别编号"_s, u"x"_s);
+    }
+    if (action == u"change"_s) {
+        f->click(u"cb_3"_s);
+        f->type(1, u"类别编号"_s, u"x"_s);
+        pressKey(Qt::Key_Return);
+    }
+    if (action == u"deleted"_s) dw->deleterow(2);
+    const int rows = dw->rowcount();
+    const QString state = f->buttons();
+    f->messages().clear();
+    f->messages().answer({2});
+    f->click(u"cb_5"_s);
+    QCOMPARE(f->messages().texts(), asks ? QStringList{kAskDiscard} : QStringList());
+    if (!asks) {
+        QTRY_VERIFY(!f->isOpen());
+        return;
+    }
+    QVERIFY(f->messages().shown().first().question);
+    // No keeps the window, its state and every pending row
+    QVERIFY(f->isOpen());
+    QCOMPARE(f->buttons(), state);
+    QCOMPARE(dw->rowcount(), rows);
+    QCOMPARE(dw->store().modifiedCount() + dw->store().deletedCount() > 0, true);
+    // Yes closes and saves nothing
+    f->messages().clear();
+    f->click(u"cb_5"_s);
+    QCOMPARE(f->messages().texts(), QStringList{kAskDiscard});
+    QTRY_VERIFY(!f->isOpen());
+    QCOMPARE(f->messages().texts(), QStringList{kAskDiscard});
+    const QStringList stored = codes(*f);
+    QCOMPARE(stored.size(), 6);
+    QVERIFY(stored.contains(u"01"_s) && stored.contains(u"02"_s));
+}
+
+void TstListWindow::closeBoxAsksToo() {
+    openCodes();
+    f->click(u"cb_1"_s);
+    typeText(u"91"_s);
+    f->messages().answer({2});
+    QVERIFY(!f->sheet()->close());
+    QCOMPARE(f->messages().texts(), QStringList{kAskDiscard});
+    QVERIFY(f->isOpen());
+    QCOMPARE(f->dw_1()->getitemstring(7, u"类别编号"_s), u"91"_s);
+    f->messages().clear();
+    QVERIFY(f->sheet()->close());
+    QCOMPARE(f->messages().texts(), QStringList{kAskDiscard});
+}
+
+QTEST_MAIN(TstListWindow)
+#include "tst_list_window.moc"

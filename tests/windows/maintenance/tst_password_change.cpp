@@ -1,0 +1,141 @@
+#include "text/password_hash.h"
+#include "window_fixture.h"
+#include "windows/maintenance/maintenance_windows.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace pelx;
+using namespace pelx::test;
+
+// The password change against hashed storage: the order of the checks, the
+// stripping of blanks, the four messages and a write that matches no account.
+class TstPasswordChange : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnTheOldPassword();
+    void change_data();
+    void change();
+    void nullStoredPasswordNeverMatches();
+    void clearStoredPasswordIsCompared();
+
+private:
+    void setStored(const QVariant& password);
+    QString stored();
+    QLineEdit* field(const QString& name) { return f->window()->findChild<QLineEdit*>(name); }
+    void openAndType(const QString& oldPassword, const QString& newPassword, const QString& again);
+
+    std::unique_ptr<WindowFixture> f;
+};
+
+void TstPasswordChange::init() {
+    f = std::make_unique<WindowFixture>();
+    QVERIFY2(f->db().isReady(), qPrintable(f->db().error()));
+    setStored(hashPassword(u"old pass"_s));
+}
+
+void TstPasswordChange::cleanup() {
+    f.reset();
+}
+
+void TstPasswordChange::setStored(const QVariant& password) {
+    Transaction& sqlca = f->db().sqlca();
+    QCOMPARE(sqlca.execute(u"update 用户管理 set 密码 = ? where 编号 = 'admin'"_s,
+                           {{ValueType::Char, password}}),
+             0);
+    QCOMPARE(sqlca.commit(), 0);
+}
+
+QString TstPasswordChange::stored() {
+    return f->db().texts(u"select 密码 from 用户管理 where 编号 = 'admin'"_s).value(0);
+}
+
+void TstPasswordChange::openAndType(const QString& oldPassword, const QString& newPassword,
+                                    const QString& again) {
+    WindowCatalog catalog = maintenanceWindows();
+    f->open(*findWindow(catalog, u"w_xgmm"_s));
+    field(u"sle_1"_s)->setText(oldPassword);
+    field(u"sle_2"_s)->setText(newPassword);
+    field(u"sle_3"_s)->setText(again);
+}
+
+void TstPasswordChange::opensOnTheOldPassword() {
+    openAndType({}, {}, {});
+    QCOMPARE(f->window()->windowTitle(), u"修改密码"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), field(u"sle_1"_s));
+    for (const QString& name : {u"sle_1"_s, u"sle_2"_s, u"sle_3"_s})
+        QCOMPARE(field(name)->echoMode(), QLineEdit::Password);
+}
+
+void TstPasswordChange::change_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("oldPassword");
+    QTest::addColumn<QString>("newPassword");
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("nowStored");  // the password the account then has
+    QTest::newRow("changed") << u"admin"_s << u"old pass"_s << u"new"_s << u"new"_s
+                             << u"密码修改成功"_s << u"new"_s;
+    QTest::newRow("blanks stripped") << u"admin"_s << u"  old pass "_s << u" new"_s << u"new  "_s
+                                     << u"密码修改成功"_s << u"new"_s;
+    QTest::newRow("both empty") << u"admin"_s << u"old pass"_s << u""_s << u""_s
+                                << u"密码修改成功"_s << u""_s;
+    QTest::newRow("old wrong") << u"admin"_s << u"Old pass"_s << u"new"_s << u"new"_s
+                               << u"您输入的原始密码不正确"_s << u"old pass"_s;
+    QTest::newRow("old wrong before mismatch")
+        << u"admin"_s << u"x"_s << u"a"_s << u"b"_s << u"您输入的原始密码不正确"_s << u"old pass"_s;
+    QTest::newRow("mismatch") << u"admin"_s << u"old pass"_s << u"a"_s << u"b"_s
+                              << u"您输入的两次密码不一致!"_s << u"old pass"_s;
+    QTest::newRow("account gone") << u"renamed"_s << u""_s << u"new"_s << u"new"_s
+                                  << u"密码修改失败"_s << u"old pass"_s;
+}
+
+void TstPasswordChange::change() {
+    QFETCH(QString, user);
+    QFETCH(QString, oldPassword);
+    QFETCH(QString, newPassword);
+    QFETCH(QString, again);
+    QFETCH(QString, message);
+    QFETCH(QString, nowStored);
+    f->globals().gs_user = user;
+    openAndType(oldPassword, newPassword, again);
+    f->click(u"cb_1"_s);
+    QCOMPARE(f->messages().texts(), QStringList{message});
+    QCOMPARE(f->messages().shown().first().title, u"提示"_s);
+    QVERIFY(isPasswordHash(stored()));
+    QVERIFY(verifyPassword(stored(), nowStored));
+    if (message == u"密码修改成功"_s) {
+        QTRY_VERIFY(!f->isOpen());
+        return;
+    }
+    QVERIFY(f->isOpen());
+    const bool oldWrong = message == u"您输入的原始密码不正确"_s;
+    QCOMPARE(field(u"sle_1"_s)->text(), oldWrong ? QString() : oldPassword);
+    QCOMPARE(field(u"sle_2"_s)->text(), newPassword);
+    QCOMPARE(field(u"sle_3"_s)->text(), again);
+    if (oldWrong) QCOMPARE(QApplication::focusWidget(), field(u"sle_1"_s));
+}
+
+void TstPasswordChange::nullStoredPasswordNeverMatches() {
+    setStored(QVariant());
+    openAndType(u""_s, u"n"_s, u"n"_s);
+    f->click(u"cb_1"_s);
+    QCOMPARE(f->messages().texts(), QStringList{u"您输入的原始密码不正确"_s});
+}
+
+// A password still kept in the clear (the login replaces it at the next login)
+// is compared as it stands, and the new one is stored as its hash.
+void TstPasswordChange::clearStoredPasswordIsCompared() {
+    setStored(u"plain"_s);
+    openAndType(u"plain"_s, u"n"_s, u"n"_s);
+    f->click(u"cb_1"_s);
+    QCOMPARE(f->messages().texts(), QStringList{u"密码修改成功"_s});
+    QVERIFY(verifyPassword(stored(), u"n"_s));
+}
+
+QTEST_MAIN(TstPasswordChange)
+#include "tst_password_change.moc"
