@@ -3,7 +3,6 @@
 #include "dataview/widgets/data_view_control.h"
 #include "ui/globals.h"
 #include "ui/window_units.h"
-#include "windows/maintenance/column_protection.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -51,16 +50,10 @@ void AssetCardWindow::open() {
     cb_4->setEnabled(true);
 }
 
+// Unlike the list's add, the card takes no typed text first and keeps the
+// current column.
 void AssetCardWindow::add() {
-    uf_set_protect(*dw_1, 0);
-    const int row = dw_1->insertrow(0);
-    rowsAdded_ = true;
-    dw_1->scrolltorow(row);
-    dw_1->setrow(row);
-    cb_2->setEnabled(false);
-    cb_3->setEnabled(false);
-    cb_4->setEnabled(true);
-    dw_1->setfocus();
+    appendRow();
 }
 
 void AssetCardWindow::rowClicked(int) {}

@@ -84,6 +84,11 @@ void ListWindow::open() {
 // nothing typed is lost.
 void ListWindow::add() {
     if (dw_1->accepttext() != 1) return;
+    appendRow();
+    if (addSetsColumn_) dw_1->setcolumn(1);
+}
+
+void ListWindow::appendRow() {
     uf_set_protect(*dw_1, 0);
     const int row = dw_1->insertrow(0);
     rowsAdded_ = true;
@@ -93,7 +98,6 @@ void ListWindow::add() {
     cb_3->setEnabled(false);
     cb_4->setEnabled(true);
     dw_1->setfocus();
-    if (addSetsColumn_) dw_1->setcolumn(1);
 }
 
 void ListWindow::modifyOrCancel() {

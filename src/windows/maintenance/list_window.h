@@ -43,6 +43,8 @@ public:
 protected:
     // "增加": appends a row with the view's initial values and makes it current.
     virtual void add();
+    // The adding state: every column editable, a new row appended and current.
+    void appendRow();
     // A click on a row of dw_1 (0 outside the rows).
     virtual void rowClicked(int row);
 
@@ -56,16 +58,15 @@ protected:
     QPushButton* cb_2 = nullptr;  // 删除
     QPushButton* cb_1 = nullptr;  // 增加
     QGroupBox* gb_1 = nullptr;
-    bool addSetsColumn_ = true;
-    bool rowsAdded_ = false;  // "增加" appended rows not yet saved
 
 private:
     void createControls(const ListWindowDef& definition);
     void modifyOrCancel();
     void save();
     void remove();
-    void setBrowsing();
 
+    bool addSetsColumn_ = true;
+    bool rowsAdded_ = false;  // "增加" appended rows not yet saved
     bool closeAgreed_ = false;
 };
 

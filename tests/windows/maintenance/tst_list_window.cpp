@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 #include "windows/maintenance/list_window_instances.h"
 
+#include <QAccessible>
 #include <QMdiSubWindow>
 #include <QtTest>
 
@@ -58,6 +59,7 @@ private slots:
     void closeAsksOnlyWithPendingChanges_data();
     void closeAsksOnlyWithPendingChanges();
     void closeBoxAsksToo();
+    void reachedByKeyboardAndAssistiveTechnology();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -392,6 +394,30 @@ void TstListWindow::closeBoxAsksToo() {
     f->messages().clear();
     QVERIFY(f->sheet()->close());
     QCOMPARE(f->messages().texts(), QStringList{kAskDiscard});
+}
+
+void TstListWindow::reachedByKeyboardAndAssistiveTechnology() {
+    openCodes();
+    QStringList buttons;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (node->role() == QAccessible::Button) buttons << node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(f->window()));
+    buttons.sort();
+    QStringList expected = {u"增加"_s, u"删除"_s, u"修改"_s, u"确定"_s, u"关闭"_s};
+    expected.sort();
+    QCOMPARE(buttons, expected);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->dw_1())->text(QAccessible::Name),
+             u"类别编号"_s);
+    // the grid has the keyboard at first; Tab goes on to the buttons and round to "增加"
+    QTRY_VERIFY(f->dw_1()->isAncestorOf(focused()));
+    f->button(u"cb_1"_s)->setFocus();
+    pressKey(Qt::Key_Tab);
+    QVERIFY(f->dw_1()->isAncestorOf(focused()) || focused() == f->dw_1());
+    f->button(u"cb_1"_s)->setFocus();
+    pressKey(Qt::Key_Space);
+    QCOMPARE(f->buttons(), kAdding);
 }
 
 QTEST_MAIN(TstListWindow)
