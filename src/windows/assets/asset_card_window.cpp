@@ -10,9 +10,8 @@
 using namespace Qt::StringLiterals;
 
 namespace pelx {
-namespace {
 
-ListWindowDef assetCardDefinition() {
+ListWindowDef AssetCardWindow::definition() {
     ListWindowDef d;
     d.name = u"w_pelxk"_s;
     d.title = u"固定资产卡片"_s;
@@ -25,10 +24,8 @@ ListWindowDef assetCardDefinition() {
     return d;
 }
 
-}  // namespace
-
 AssetCardWindow::AssetCardWindow(Globals& globals, QWidget* parent)
-    : ListWindow(assetCardDefinition(), globals, parent) {
+    : ListWindow(definition(), globals, parent) {
     cb_4->setGeometry(unitsToPixels(379, 52, 315, 92));
     cb_5->setGeometry(unitsToPixels(699, 52, 315, 92));
     cb_3->hide();

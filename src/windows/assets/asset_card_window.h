@@ -13,6 +13,8 @@ class AssetCardWindow : public ListWindow {
 public:
     explicit AssetCardWindow(Globals& globals, QWidget* parent = nullptr);
 
+    static ListWindowDef definition();
+
     void open() override;
 
 protected:

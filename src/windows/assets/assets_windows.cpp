@@ -8,8 +8,9 @@ using namespace Qt::StringLiterals;
 namespace pelx {
 
 WindowCatalog assetWindows() {
+    const ListWindowDef card = AssetCardWindow::definition();
     return {
-        {u"w_pelxk"_s, u"固定资产卡片"_s, {2839, 1480}, controlMenuOnly, makeAssetCardWindow},
+        {card.name, card.title, {card.width, card.height}, controlMenuOnly, makeAssetCardWindow},
         listWindowEntry(u"w_zclx"_s),
         listWindowEntry(u"w_zcjh"_s),
     };
