@@ -49,8 +49,8 @@ CREATE TABLE "员工信息" (
     "职位" char(50)
 );
 
--- 折旧率 is read by the depreciation reports as the residual-value rate, and no
--- window writes it, so every asset starts with 5 %.
+-- 折旧率 is read by the depreciation reports as the residual-value rate; the
+-- asset card writes it when one is typed, and an asset without one has 5 %.
 CREATE TABLE "固定资产" (
     "固定资产编号"   char(50) NOT NULL PRIMARY KEY,
     "固定资产名称"   char(50),
