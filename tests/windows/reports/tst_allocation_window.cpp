@@ -127,6 +127,7 @@ void TstAllocationWindow::everyPageHasHeaderAndFooter() {
     auto window = openWindow(r, QSize(900, 300));
     ReportWidget* report = reportOf(window.get());
     QVERIFY(report->pageCount() > 2);
+    QCOMPARE(report->page(), 1);
     const QList<QList<QStringList>> pages = allPages(report);
     int details = 0;
     for (int page = 0; page < pages.size(); ++page) {
