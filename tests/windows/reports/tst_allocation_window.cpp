@@ -82,17 +82,26 @@ bool exposes(QAccessibleInterface* node, QAccessible::Role role, const QString& 
 class TstAllocationWindow : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup() { register_.reset(); }
     void groupsWithSubtotalsAndTotals();
     void everyPageHasHeaderAndFooter();
     void emptyRegisterGivesAnEmptyTable();
     void retrievedOnceWhenOpened();
     void readThroughAccessibility();
     void exitCloses();
+
+private:
+    std::unique_ptr<ReportRegister> register_;  // a new one for each test
 };
 
+void TstAllocationWindow::init() {
+    register_ = std::make_unique<ReportRegister>();
+    QVERIFY2(register_->isReady(), qPrintable(register_->error()));
+}
+
 void TstAllocationWindow::groupsWithSubtotalsAndTotals() {
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
+    ReportRegister& r = *register_;
     QVERIFY(r.add(threeDepartments()));
     auto window = openWindow(r);
     ReportWidget* report = reportOf(window.get());
@@ -117,8 +126,7 @@ void TstAllocationWindow::groupsWithSubtotalsAndTotals() {
 }
 
 void TstAllocationWindow::everyPageHasHeaderAndFooter() {
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
+    ReportRegister& r = *register_;
     QList<Asset> assets;
     for (int i = 0; i < 40; ++i)
         assets << stored(u"B%1"_s.arg(i), u"部门%1"_s.arg(i), u"类别%1"_s.arg(i % 5), 100.0, 10.0,
@@ -142,8 +150,7 @@ void TstAllocationWindow::everyPageHasHeaderAndFooter() {
 }
 
 void TstAllocationWindow::emptyRegisterGivesAnEmptyTable() {
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
+    ReportRegister& r = *register_;
     auto window = openWindow(r);
     QCOMPARE(window->report()->rowcount(), 0);
     const QList<QStringList> lines = reportOf(window.get())->shownLines();
@@ -154,8 +161,7 @@ void TstAllocationWindow::emptyRegisterGivesAnEmptyTable() {
 
 // Cards saved while the window is open show only when it is opened again.
 void TstAllocationWindow::retrievedOnceWhenOpened() {
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
+    ReportRegister& r = *register_;
     QVERIFY(r.add(threeDepartments()));
     auto window = openWindow(r);
     QCOMPARE(window->report()->rowcount(), 4);
@@ -168,8 +174,7 @@ void TstAllocationWindow::retrievedOnceWhenOpened() {
 }
 
 void TstAllocationWindow::readThroughAccessibility() {
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
+    ReportRegister& r = *register_;
     QVERIFY(r.add(threeDepartments()));
     auto window = openWindow(r);
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window->report());
@@ -180,8 +185,7 @@ void TstAllocationWindow::readThroughAccessibility() {
 }
 
 void TstAllocationWindow::exitCloses() {
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
+    ReportRegister& r = *register_;
     auto window = openWindow(r);
     window->findChild<QPushButton*>(u"cb_1"_s)->click();
     QVERIFY(!window->isVisible());

@@ -136,6 +136,8 @@ void retrieveFor(AssetReportWindow* window, const QDate& rq) {
 class TstAssetReportWindows : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup() { register_.reset(); }
     void workedExample();
     void figuresFollowTheFormulas_data();
     void figuresFollowTheFormulas();
@@ -146,15 +148,31 @@ private slots:
     void retrievesOnActivationNotOnTyping();
     void dateFieldKeepsTheLastValidDate();
     void reportIsReadThroughAccessibility();
+
+private:
+    std::unique_ptr<AssetReportWindow> openWorkedExample(const QString& view);
+
+    std::unique_ptr<ReportRegister> register_;  // a new one for each test
 };
 
-void TstAssetReportWindows::workedExample() {
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
-    QVERIFY(r.add(
-        {{u"ZC1"_s, u"行政部"_s, u"管理费用"_s, 5, QDate(2026, 3, 10), 12000.0, 0.05, kStraight}}));
-    auto window = openWindow(r, u"dw_pelxtj"_s);
+void TstAssetReportWindows::init() {
+    register_ = std::make_unique<ReportRegister>();
+    QVERIFY2(register_->isReady(), qPrintable(register_->error()));
+}
+
+// 12000 over 5 years at 5 %, straight-line, in use from March, for December.
+std::unique_ptr<AssetReportWindow> TstAssetReportWindows::openWorkedExample(const QString& view) {
+    if (!register_->add({{u"ZC1"_s, u"行政部"_s, u"管理费用"_s, 5, QDate(2026, 3, 10), 12000.0,
+                          0.05, kStraight}}))
+        return nullptr;
+    auto window = openWindow(*register_, view);
     retrieveFor(window.get(), QDate(2026, 12, 20));
+    return window;
+}
+
+void TstAssetReportWindows::workedExample() {
+    auto window = openWorkedExample(u"dw_pelxtj"_s);
+    QVERIFY(window);
     DataViewControl* dw = window->report();
     QCOMPARE(dw->rowcount(), 1);
     QCOMPARE(shownFigures(dw, 1), (QStringList{u"8"_s, u"1520.00"_s, u"190.00"_s, u"10290.00"_s}));
@@ -178,8 +196,7 @@ void TstAssetReportWindows::figuresFollowTheFormulas_data() {
 // figures that have a value.
 void TstAssetReportWindows::figuresFollowTheFormulas() {
     QFETCH(QDate, rq);
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
+    ReportRegister& r = *register_;
     const QList<Asset> assets = randomRegister();
     QVERIFY(r.add(assets));
     auto window = openWindow(r, u"dw_pelxtj"_s);
@@ -198,8 +215,7 @@ void TstAssetReportWindows::figuresFollowTheFormulas() {
 }
 
 void TstAssetReportWindows::listAndStatisticsShowTheSameFigures() {
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
+    ReportRegister& r = *register_;
     QVERIFY(r.add(randomRegister()));
     auto list = openWindow(r, u"dw_pelxqd"_s);
     auto statistics = openWindow(r, u"dw_pelxtj"_s);
@@ -218,8 +234,7 @@ void TstAssetReportWindows::listAndStatisticsShowTheSameFigures() {
 }
 
 void TstAssetReportWindows::dayOfTheDateChangesNoFigure() {
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
+    ReportRegister& r = *register_;
     QVERIFY(r.add(randomRegister()));
     auto window = openWindow(r, u"dw_pelxtj"_s);
     DataViewControl* dw = window->report();
@@ -234,8 +249,7 @@ void TstAssetReportWindows::dayOfTheDateChangesNoFigure() {
 }
 
 void TstAssetReportWindows::emptyRegisterGivesNoRows() {
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
+    ReportRegister& r = *register_;
     auto window = openWindow(r, u"dw_pelxtj"_s);
     QCOMPARE(window->report()->rowcount(), 0);
     QCOMPARE(totalUnder(window->report(), u"固定资产编号"_s), u"合计："_s);
@@ -244,8 +258,7 @@ void TstAssetReportWindows::emptyRegisterGivesNoRows() {
 }
 
 void TstAssetReportWindows::opensWithTodayAndRetrievesOnActivation() {
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
+    ReportRegister& r = *register_;
     QVERIFY(r.add(
         {{u"ZC1"_s, u"行政部"_s, u"管理费用"_s, 5, QDate(2020, 3, 10), 12000.0, 0.05, kStraight}}));
     auto window = openWindow(r, u"dw_pelxqd"_s);
@@ -257,8 +270,7 @@ void TstAssetReportWindows::opensWithTodayAndRetrievesOnActivation() {
 // As sheets of a frame: coming back to a sheet retrieves with the date then in
 // its field; typing alone does not.
 void TstAssetReportWindows::retrievesOnActivationNotOnTyping() {
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
+    ReportRegister& r = *register_;
     QMdiArea area;
     area.resize(1200, 900);
     auto* list = new AssetReportWindow(r.globals(), u"dw_pelxqd"_s);
@@ -305,12 +317,8 @@ void TstAssetReportWindows::dateFieldKeepsTheLastValidDate() {
 }
 
 void TstAssetReportWindows::reportIsReadThroughAccessibility() {
-    ReportRegister r;
-    QVERIFY2(r.isReady(), qPrintable(r.error()));
-    QVERIFY(r.add(
-        {{u"ZC1"_s, u"行政部"_s, u"管理费用"_s, 5, QDate(2026, 3, 10), 12000.0, 0.05, kStraight}}));
-    auto window = openWindow(r, u"dw_pelxtj"_s);
-    retrieveFor(window.get(), QDate(2026, 12, 20));
+    auto window = openWorkedExample(u"dw_pelxtj"_s);
+    QVERIFY(window);
     QWidget* grid = window->report()->findChild<QTableView*>();
     QVERIFY(exposes(grid, QAccessible::ColumnHeader, u"本月末账面净值"_s));
     QVERIFY(exposes(grid, QAccessible::Cell, u"10290.00"_s));
