@@ -18,13 +18,8 @@ Param amount(const std::optional<double>& value) {
 
 }  // namespace
 
-ReportRegister::ReportRegister() {
-    globals_.sqlca = &register_.sqlca();
-    globals_.messages = &messages_;
-}
-
 bool ReportRegister::add(const QList<Asset>& assets) {
-    Transaction& sqlca = register_.sqlca();
+    Transaction& sqlca = fixture_.db().sqlca();
     const QString sql =
         u"INSERT INTO \"固定资产\" (\"固定资产编号\", \"部门名称\", \"折旧费用类别\", "
         "\"使用年限\", \"开始使用日期\", \"原值\", \"折旧率\", \"折旧方法\", "

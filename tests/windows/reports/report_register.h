@@ -1,8 +1,6 @@
 #pragma once
 
-#include "register_fixture.h"
-#include "support/scripted_message_boxes.h"
-#include "ui/globals.h"
+#include "window_fixture.h"
 
 #include <QDate>
 #include <QString>
@@ -25,22 +23,18 @@ struct Asset {
     double storedThisMonth = 0.0;    // 尚可计提掉额
 };
 
-// A register without assets and the globals the report windows are handed.
+// A delivered register without assets and the globals the report windows are handed.
 class ReportRegister {
 public:
-    ReportRegister();
-
-    bool isReady() const { return register_.isReady(); }
-    QString error() const { return register_.error(); }
-    Globals& globals() { return globals_; }
-    ScriptedMessageBoxes& messages() { return messages_; }
+    bool isReady() { return fixture_.db().isReady(); }
+    QString error() { return fixture_.db().error(); }
+    Globals& globals() { return fixture_.globals(); }
+    ScriptedMessageBoxes& messages() { return fixture_.messages(); }
     // Writes the cards and commits; false (with the driver's text logged) on failure.
     bool add(const QList<Asset>& assets);
 
 private:
-    RegisterFixture register_{false};
-    ScriptedMessageBoxes messages_;
-    Globals globals_;
+    WindowFixture fixture_;
 };
 
 }  // namespace pelx::test
