@@ -30,7 +30,7 @@ void addComputed(const ViewDef& view, const QVariantList& arguments, QList<Row>&
         full.reserve(width);
         qsizetype stored = 0;
         for (const ColumnDef& column : view.columns)
-            full.append(column.computed ? QVariant() : row.at(stored++));
+            full.append(column.computed ? QVariant() : std::move(row[stored++]));
         if (view.computation) view.computation(full, arguments);
         row = std::move(full);
     }

@@ -62,13 +62,18 @@ void ReportWidget::rebuild() {
     const int body =
         viewport()->height() - bandHeight(BandKind::Header) - bandHeight(BandKind::Footer);
     pageStarts_ = paginate(heights, body);
+    // The page that now holds the line that headed the page shown.
+    int page = 0;
+    while (page + 1 < pageCount() && pageStarts_.at(page + 1) <= firstShownLine_) ++page;
+    page_ = page;
     verticalScrollBar()->setRange(0, pageCount() - 1);
     verticalScrollBar()->setPageStep(1);
-    showPage(qMin(page_, pageCount() - 1));
+    showPage(page);
 }
 
 void ReportWidget::showPage(int page) {
     page_ = page;
+    firstShownLine_ = pageStarts_.at(page);
     delete pageWidget_;
     pageWidget_ = new QWidget(viewport());
     pageWidget_->setAccessibleName(u"Page %1 of %2"_s.arg(this->page()).arg(pageCount()));

@@ -48,6 +48,7 @@ private:
     QList<ReportLine> lines_;
     QList<int> pageStarts_{0};
     int page_ = 0;
+    int firstShownLine_ = 0;
     QWidget* pageWidget_ = nullptr;
     QList<QStringList> shown_;
 };

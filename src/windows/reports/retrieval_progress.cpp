@@ -8,8 +8,9 @@ using namespace Qt::StringLiterals;
 namespace pelx {
 namespace {
 
-// Below this a retrieval passes without a word.
+// Below this a retrieval passes without a word; then the count shows at this pace.
 constexpr qint64 kMomentMs = 300;
+constexpr qint64 kStepMs = 100;
 
 }  // namespace
 
@@ -27,8 +28,10 @@ RetrievalProgress::~RetrievalProgress() {
 }
 
 void RetrievalProgress::rowsRead(qint64 rows) {
-    if (!shown_ && started_.elapsed() < kMomentMs) return;
+    const qint64 now = started_.elapsed();
+    if (now < (shown_ ? lastShown_ + kStepMs : kMomentMs)) return;
     shown_ = true;
+    lastShown_ = now;
     helpLine_->setmicrohelp(u"正在检索数据，已读 %1 行……"_s.arg(rows));
 }
 

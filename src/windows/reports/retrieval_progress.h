@@ -25,6 +25,7 @@ private:
     HelpLine* helpLine_;
     QString before_;
     bool shown_ = false;
+    qint64 lastShown_ = 0;
     QElapsedTimer started_;
     QMetaObject::Connection connection_;
 };

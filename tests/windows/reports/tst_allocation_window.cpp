@@ -1,0 +1,195 @@
+// The depreciation expense allocation table: the stored figures summed per
+// expense category and department, a group per category with its subtotals,
+// the grand totals at the end, and the title, today's date and "Page n of m" on
+// every page as high as the control; "退出".
+#include "dataview/widgets/data_view_control.h"
+#include "dataview/widgets/report_widget.h"
+#include "report_register.h"
+#include "text/runtime_functions.h"
+#include "windows/reports/allocation_window.h"
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace pelx;
+using namespace pelx::test;
+
+namespace {
+
+Asset stored(const QString& code, const QString& department, const QString& category, double value,
+             double accumulated, double thisMonth) {
+    Asset a;
+    a.code = code;
+    a.department = department;
+    a.category = category;
+    a.value = value;
+    a.storedAccumulated = accumulated;
+    a.storedThisMonth = thisMonth;
+    return a;
+}
+
+// 管理费用 in three departments (行政部 twice), 制造费用 in one.
+QList<Asset> threeDepartments() {
+    return {stored(u"A1"_s, u"行政部"_s, u"管理费用"_s, 1000.10, 100.00, 10.00),
+            stored(u"A2"_s, u"财务部"_s, u"管理费用"_s, 2000.00, 200.00, 20.00),
+            stored(u"A3"_s, u"行政部"_s, u"管理费用"_s, 500.20, 50.05, 5.05),
+            stored(u"A4"_s, u"人事部"_s, u"管理费用"_s, 300.00, 30.00, 3.00),
+            stored(u"A5"_s, u"车间"_s, u"制造费用"_s, 8000.00, 800.00, 80.00)};
+}
+
+const QStringList kHeader{u"折旧费用分配表"_s, today().toString(u"yyyy-MM-dd"_s),
+                          u"折旧费用类别"_s,   u"部门名称"_s,
+                          u"原值"_s,           u"累计折旧"_s,
+                          u"本月折旧"_s};
+
+ReportWidget* reportOf(AllocationWindow* window) {
+    return window->report()->findChild<ReportWidget*>();
+}
+
+// Every line of every page, page by page, turning the pages by keyboard.
+QList<QList<QStringList>> allPages(ReportWidget* report) {
+    QList<QList<QStringList>> pages;
+    QTest::keyClick(report, Qt::Key_Home, Qt::ControlModifier);
+    for (int page = 1; page <= report->pageCount(); ++page) {
+        pages << report->shownLines();
+        QTest::keyClick(report, Qt::Key_PageDown);
+    }
+    return pages;
+}
+
+std::unique_ptr<AllocationWindow> openWindow(ReportRegister& r, QSize size = QSize(900, 500)) {
+    auto window = std::make_unique<AllocationWindow>(r.globals());
+    window->show();
+    window->report()->resize(size);
+    return window;
+}
+
+bool exposes(QAccessibleInterface* node, QAccessible::Role role, const QString& name,
+             int depth = 0) {
+    if (!node || depth > 12) return false;
+    if (node->role() == role && node->text(QAccessible::Name) == name) return true;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (exposes(node->child(i), role, name, depth + 1)) return true;
+    return false;
+}
+
+}  // namespace
+
+class TstAllocationWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { register_.reset(); }
+    void groupsWithSubtotalsAndTotals();
+    void everyPageHasHeaderAndFooter();
+    void emptyRegisterGivesAnEmptyTable();
+    void retrievedOnceWhenOpened();
+    void readThroughAccessibility();
+    void exitCloses();
+
+private:
+    std::unique_ptr<ReportRegister> register_;  // a new one for each test
+};
+
+void TstAllocationWindow::init() {
+    register_ = std::make_unique<ReportRegister>();
+    QVERIFY2(register_->isReady(), qPrintable(register_->error()));
+}
+
+void TstAllocationWindow::groupsWithSubtotalsAndTotals() {
+    ReportRegister& r = *register_;
+    QVERIFY(r.add(threeDepartments()));
+    auto window = openWindow(r);
+    ReportWidget* report = reportOf(window.get());
+    QCOMPARE(report->pageCount(), 1);
+    const QList<QStringList> lines = report->shownLines();
+    QCOMPARE(lines.first(), kHeader);
+    // 制 sorts before 管; within a category the departments in any order.
+    QCOMPARE(lines.mid(1, 3),
+             (QList<QStringList>{{u"制造费用"_s},
+                                 {u"车间"_s, u"8000.00"_s, u"800.00"_s, u"80.00"_s},
+                                 {u"8000.00"_s, u"800.00"_s, u"80.00"_s}}));
+    QCOMPARE(lines.at(4), QStringList{u"管理费用"_s});
+    QList<QStringList> details = lines.mid(5, 3);
+    std::sort(details.begin(), details.end());
+    QCOMPARE(details, (QList<QStringList>{{u"人事部"_s, u"300.00"_s, u"30.00"_s, u"3.00"_s},
+                                          {u"行政部"_s, u"1500.30"_s, u"150.05"_s, u"15.05"_s},
+                                          {u"财务部"_s, u"2000.00"_s, u"200.00"_s, u"20.00"_s}}));
+    QCOMPARE(lines.at(8), (QStringList{u"3800.30"_s, u"380.05"_s, u"38.05"_s}));
+    QCOMPARE(lines.at(9), (QStringList{u"11800.30"_s, u"1180.05"_s, u"118.05"_s}));
+    QCOMPARE(lines.at(10), QStringList{u"Page 1 of 1"_s});
+    QCOMPARE(lines.size(), 11);
+}
+
+void TstAllocationWindow::everyPageHasHeaderAndFooter() {
+    ReportRegister& r = *register_;
+    QList<Asset> assets;
+    for (int i = 0; i < 40; ++i)
+        assets << stored(u"B%1"_s.arg(i), u"部门%1"_s.arg(i), u"类别%1"_s.arg(i % 5), 100.0, 10.0,
+                         1.0);
+    QVERIFY(r.add(assets));
+    auto window = openWindow(r, QSize(900, 300));
+    ReportWidget* report = reportOf(window.get());
+    QVERIFY(report->pageCount() > 2);
+    QCOMPARE(report->page(), 1);
+    const QList<QList<QStringList>> pages = allPages(report);
+    int details = 0;
+    for (int page = 0; page < pages.size(); ++page) {
+        QCOMPARE(pages.at(page).first(), kHeader);
+        QCOMPARE(pages.at(page).last(),
+                 QStringList{u"Page %1 of %2"_s.arg(page + 1).arg(pages.size())});
+        for (const QStringList& line : pages.at(page)) details += line.size() == 4 ? 1 : 0;
+    }
+    QCOMPARE(details, 40);
+    const QList<QStringList>& last = pages.last();
+    QCOMPARE(last.at(last.size() - 2), (QStringList{u"4000.00"_s, u"400.00"_s, u"40.00"_s}));
+}
+
+void TstAllocationWindow::emptyRegisterGivesAnEmptyTable() {
+    ReportRegister& r = *register_;
+    auto window = openWindow(r);
+    QCOMPARE(window->report()->rowcount(), 0);
+    const QList<QStringList> lines = reportOf(window.get())->shownLines();
+    QCOMPARE(lines,
+             (QList<QStringList>{kHeader, {u"0.00"_s, u"0.00"_s, u"0.00"_s}, {u"Page 1 of 1"_s}}));
+    QVERIFY(r.messages().shown().isEmpty());
+}
+
+// Cards saved while the window is open show only when it is opened again.
+void TstAllocationWindow::retrievedOnceWhenOpened() {
+    ReportRegister& r = *register_;
+    QVERIFY(r.add(threeDepartments()));
+    auto window = openWindow(r);
+    QCOMPARE(window->report()->rowcount(), 4);
+    QVERIFY(r.add({stored(u"A9"_s, u"仓库"_s, u"销售费用"_s, 1.0, 1.0, 1.0)}));
+    window->hide();
+    window->show();
+    window->activateWindow();
+    QCOMPARE(window->report()->rowcount(), 4);
+    QCOMPARE(openWindow(r)->report()->rowcount(), 5);
+}
+
+void TstAllocationWindow::readThroughAccessibility() {
+    ReportRegister& r = *register_;
+    QVERIFY(r.add(threeDepartments()));
+    auto window = openWindow(r);
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window->report());
+    QVERIFY(exposes(root, QAccessible::StaticText, u"折旧费用分配表"_s));
+    QVERIFY(exposes(root, QAccessible::StaticText, u"财务部"_s));
+    QVERIFY(exposes(root, QAccessible::StaticText, u"11800.30"_s));
+    QVERIFY(exposes(root, QAccessible::StaticText, u"Page 1 of 1"_s));
+}
+
+void TstAllocationWindow::exitCloses() {
+    ReportRegister& r = *register_;
+    auto window = openWindow(r);
+    window->findChild<QPushButton*>(u"cb_1"_s)->click();
+    QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(TstAllocationWindow)
+#include "tst_allocation_window.moc"
