@@ -369,11 +369,13 @@ void TstStoreUpdate::dropDownStoresFilledWhenBound() {
     ViewDef list;
     list.name = u"d_user"_s;
     list.table = u"用户管理"_s;
-    list.columns << column(u"编号"_s, ValueType::Char) << column(u"用户名"_s, ValueType::Char);
+    list.columns << typedColumn(u"编号"_s, ValueType::Char, 0, 10)
+                 << typedColumn(u"用户名"_s, ValueType::Char, 0, 10);
     ViewDef form;
     form.name = u"dw_login"_s;
     form.retrieves = false;
-    form.columns << column(u"name"_s, ValueType::Char) << column(u"pwd"_s, ValueType::Char);
+    form.columns << typedColumn(u"name"_s, ValueType::Char, 0, 10)
+                 << typedColumn(u"pwd"_s, ValueType::Char, 0, 10);
     form.columns[0].edit = EditStyle::DropDownView;
     form.columns[0].dropDown = {u"d_user"_s, u"用户名"_s, u"编号"_s};
     int lookups = 0;
@@ -416,7 +418,7 @@ void TstStoreUpdate::dropDownListsThatCannotBeRead() {
     ViewDef departments;
     departments.name = u"d_bmxx"_s;
     departments.table = u"部门名称"_s;
-    departments.columns << column(u"部门名称"_s, ValueType::Char);
+    departments.columns << typedColumn(u"部门名称"_s, ValueType::Char, 0, 10);
     ViewDef gone = departments;
     gone.name = u"d_jsyy"_s;
     gone.table = u"减少原因"_s;
@@ -425,7 +427,7 @@ void TstStoreUpdate::dropDownListsThatCannotBeRead() {
     form.retrieves = false;
     const QStringList lists{u"d_bmxx"_s, u"d_jsyy"_s, u"d_none"_s};
     for (const QString& list : lists) {
-        ColumnDef field = column(list + u"_field"_s, ValueType::Char);
+        ColumnDef field = typedColumn(list + u"_field"_s, ValueType::Char, 0, 10);
         field.label = list + u"_label"_s;
         field.edit = EditStyle::DropDownView;
         field.dropDown = {list, u"部门名称"_s, u"部门名称"_s};
@@ -466,11 +468,12 @@ void TstStoreUpdate::dropDownShowsTheFirstMatchingRow() {
     ViewDef employees;
     employees.name = u"d_yg"_s;
     employees.table = u"员工信息"_s;
-    employees.columns << column(u"姓名"_s, ValueType::Char) << column(u"部门"_s, ValueType::Char);
+    employees.columns << typedColumn(u"姓名"_s, ValueType::Char, 0, 10)
+                      << typedColumn(u"部门"_s, ValueType::Char, 0, 10);
     ViewDef form;
     form.name = u"dw_form"_s;
     form.retrieves = false;
-    form.columns << column(u"员工"_s, ValueType::Char);
+    form.columns << typedColumn(u"员工"_s, ValueType::Char, 0, 10);
     form.columns[0].edit = EditStyle::DropDownView;
     form.columns[0].dropDown = {u"d_yg"_s, u"部门"_s, u"姓名"_s};
     DataStore store(form, [&](const QString&) { return &employees; });
