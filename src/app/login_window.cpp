@@ -6,6 +6,7 @@
 #include "model/view_catalog.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
+#include "ui/window_accessibility.h"
 #include "ui/window_controls.h"
 #include "ui/window_units.h"
 
@@ -32,6 +33,7 @@ LoginWindow::LoginWindow(Globals& globals, FrameOpener openFrame, QWidget* paren
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       globals_(globals),
       openFrame_(std::move(openFrame)) {
+    exposeWindowsToAccessibility();
     setObjectName(u"w_login"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"系统登陆"_s);

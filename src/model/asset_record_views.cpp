@@ -67,15 +67,10 @@ HalfPlace place(Half half) {
 
 ColumnDef cardField(const CardItem& item, int tabOrder) {
     const HalfPlace at = place(item.half);
-    ColumnDef c;
-    if (!item.listView.isEmpty())
-        c = listColumn(item.column, at.fieldWidth, tabOrder, item.listView, item.listColumn);
-    else if (item.type == C)
-        c = textColumn(item.column, at.fieldWidth, tabOrder);
-    else if (item.type == D)
-        c = dateColumn(item.column, at.fieldWidth, tabOrder);
-    else
-        c = numberColumn(item.column, item.type, at.fieldWidth, tabOrder);
+    ColumnDef c =
+        item.listView.isEmpty()
+            ? typedColumn(item.column, item.type, at.fieldWidth, tabOrder)
+            : listColumn(item.column, at.fieldWidth, tabOrder, item.listView, item.listColumn);
     // The right half is right-aligned except its date.
     c.alignment = item.half == Half::Right && item.type != D ? Alignment::Right : Alignment::Left;
     c.label = item.label;

@@ -7,37 +7,45 @@ namespace {
 
 constexpr int kTextLimit = 50;
 
-ColumnDef column(const QString& name, ValueType type, int width, int tabOrder) {
+}  // namespace
+
+ColumnDef typedColumn(const QString& name, ValueType type, int width, int tabOrder) {
     ColumnDef c;
     c.name = name;
     c.type = type;
     c.label = name;
     c.width = width;
     c.tabOrder = tabOrder;
+    switch (type) {
+        case ValueType::Char:
+            c.limit = kTextLimit;
+            break;
+        case ValueType::Long:
+        case ValueType::Decimal:
+            c.alignment = Alignment::Right;
+            break;
+        case ValueType::Date:
+            break;
+    }
     return c;
 }
 
-}  // namespace
-
 ColumnDef textColumn(const QString& name, int width, int tabOrder) {
-    ColumnDef c = column(name, ValueType::Char, width, tabOrder);
-    c.limit = kTextLimit;
-    return c;
+    return typedColumn(name, ValueType::Char, width, tabOrder);
 }
 
 ColumnDef numberColumn(const QString& name, ValueType type, int width, int tabOrder) {
-    ColumnDef c = column(name, type, width, tabOrder);
-    c.alignment = Alignment::Right;
-    return c;
+    return typedColumn(name, type, width, tabOrder);
 }
 
 ColumnDef dateColumn(const QString& name, int width, int tabOrder) {
-    return column(name, ValueType::Date, width, tabOrder);
+    return typedColumn(name, ValueType::Date, width, tabOrder);
 }
 
 ColumnDef listColumn(const QString& name, int width, int tabOrder, const QString& view,
                      const QString& dataColumn, const QString& displayColumn) {
-    ColumnDef c = column(name, ValueType::Char, width, tabOrder);
+    ColumnDef c = typedColumn(name, ValueType::Char, width, tabOrder);
+    c.limit = 0;
     c.edit = EditStyle::DropDownView;
     c.dropDown = {view, displayColumn, dataColumn};
     return c;

@@ -10,9 +10,11 @@ namespace pelx {
 // Building blocks of the view definitions. A column's label is its name unless
 // the view says otherwise; every text column of the register is char(50).
 
-// A char(50) column with a plain edit of at most 50 characters.
+// A column of the type's plain kind: char(50) with a plain edit of at most 50
+// characters, long and decimal(2) right-aligned, a date as it is.
+ColumnDef typedColumn(const QString& name, ValueType type, int width, int tabOrder);
 ColumnDef textColumn(const QString& name, int width, int tabOrder);
-// A long or decimal(2) column, right-aligned.
+// A long or decimal(2) column.
 ColumnDef numberColumn(const QString& name, ValueType type, int width, int tabOrder);
 ColumnDef dateColumn(const QString& name, int width, int tabOrder);
 // A char(50) column chosen from the rows of another view; the field shows

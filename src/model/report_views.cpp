@@ -51,9 +51,7 @@ const ListItem kListItems[] = {
 };
 
 ColumnDef assetListColumn(const ListItem& item, int& tabOrder) {
-    ColumnDef c = item.type == C ? textColumn(item.name, item.width, 0)
-                                 : numberColumn(item.name, item.type, item.width, 0);
-    if (item.type == D) c = dateColumn(item.name, item.width, 0);
+    ColumnDef c = typedColumn(item.name, item.type, item.width, 0);
     c.label = item.label;
     c.alignment = item.alignment;
     c.format = item.format;

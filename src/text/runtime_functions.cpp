@@ -2,7 +2,10 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +90,18 @@ QString valueToText(const QVariant& value, const QString& format) {
     const QString qtFormat = qtFormatOf(format);
     if (qtFormat.isEmpty() || !isTemporal(value)) return defaultText(value);
     return dateTimeOf(value).toString(qtFormat);
+}
+
+int toInteger(const QString& text) {
+    static const QRegularExpression integer(u"^[+-]?[0-9]+$"_s);
+    const QString digits = strip(text);
+    if (!integer.match(digits).hasMatch()) return 0;
+    bool ok = false;
+    const int value = digits.toInt(&ok);
+    return ok && value >= std::numeric_limits<qint16>::min() &&
+                   value <= std::numeric_limits<qint16>::max()
+               ? value
+               : 0;
 }
 
 QString strip(const QString& text) {

@@ -20,6 +20,11 @@ QDate stringToDate(const QString& text);
 // (time) apply to dates, date-times and times.
 QString valueToText(const QVariant& value, const QString& format = QString());
 
+// The integer a text spells: digits with an optional sign, blanks (32) around
+// them allowed. Anything else, a null text, or a number outside the 16-bit
+// integer range gives 0.
+int toInteger(const QString& text);
+
 // Removes blanks (character 32 only) at both ends.
 QString strip(const QString& text);
 

@@ -16,8 +16,8 @@ struct Globals {
     Transaction* sqlca = nullptr;
     MessageBoxes* messages = nullptr;
     HelpLine* helpLine = nullptr;
-    QString gs_user;  // 编号 of the logged-in account
-    QString ls_qx;    // 权限 of the account the login statement read last
+    QString gs_user = QStringLiteral("");  // 编号 of the logged-in account
+    QString ls_qx = QStringLiteral("");    // 权限 of the account the login statement read last
 };
 
 }  // namespace pelx

@@ -6,6 +6,7 @@
 #include "run_directory.h"
 #include "text/password_hash.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QtTest>
@@ -79,12 +80,16 @@ private slots:
     void afterNoAccountAPasswordEditStartsNothing();
     void nullStoredPasswordNeverLogsIn();
     void plainTextPasswordIsReplacedByItsHash();
+    void loginWindowIsAWindowToAssistiveTechnology();
+    void upAndDownLeaveTheFormInPlace();
     void closingTheWindowEndsTheProgram_data();
     void closingTheWindowEndsTheProgram();
 };
 
 void LoginTest::administratorLogsIn() {
     Login l;
+    QVERIFY(!l.run.app().globals().gs_user.isNull() && l.run.app().globals().gs_user.isEmpty());
+    QVERIFY(!l.run.app().globals().ls_qx.isNull() && l.run.app().globals().ls_qx.isEmpty());
     l.loginAs(u"admin"_s, test::RunDirectory::adminPassword);
     QCOMPARE(l.texts(), QStringList());
     MainFrame* frame = l.frame();
@@ -232,6 +237,33 @@ void LoginTest::closingTheWindowEndsTheProgram() {
         std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }));
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
     QCOMPARE(l.texts(), QStringList());
+}
+
+void LoginTest::loginWindowIsAWindowToAssistiveTechnology() {
+    Login l;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(l.window.data());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), u"系统登陆"_s);
+}
+
+// The form holds one row: Up and Down have nowhere to go and move nothing.
+void LoginTest::upAndDownLeaveTheFormInPlace() {
+    Login l;
+    QWidget* account = l.form->findChild<QWidget*>(u"name"_s);
+    QWidget* password = l.form->findChild<QWidget*>(u"pwd"_s);
+    QVERIFY(account && password);
+    const QPoint accountAt = account->mapTo(l.window, QPoint(0, 0));
+    const QPoint passwordAt = password->mapTo(l.window, QPoint(0, 0));
+    for (const QString& column : {u"name"_s, u"pwd"_s}) {
+        l.form->setcolumn(column);
+        l.form->setfocus();
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(account->mapTo(l.window, QPoint(0, 0)), accountAt);
+        QCOMPARE(password->mapTo(l.window, QPoint(0, 0)), passwordAt);
+    }
+    QCOMPARE(l.form->getrow(), 1);
 }
 
 }  // namespace pelx

@@ -15,6 +15,8 @@ private slots:
     void valueToText_data();
     void valueToText();
     void defaultDateTextReadsBack();
+    void toInteger_data();
+    void toInteger();
     void strip_data();
     void strip();
     void pos_data();
@@ -97,6 +99,27 @@ void TstRuntimeFunctions::defaultDateTextReadsBack() {
         QVERIFY(pelx::valueToText(null).isNull());
         QVERIFY(pelx::valueToText(null, u"yyyy-mm-dd"_s).isNull());
     }
+}
+
+void TstRuntimeFunctions::toInteger_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("integer");
+    QTest::newRow("column count") << u"4"_s << 4;
+    QTest::newRow("blanks and sign") << u"  -12 "_s << -12;
+    QTest::newRow("plus") << u"+7"_s << 7;
+    QTest::newRow("largest") << u"32767"_s << 32767;
+    QTest::newRow("out of range") << u"32768"_s << 0;
+    QTest::newRow("describe's unknown") << u"!"_s << 0;
+    QTest::newRow("decimal") << u"1.5"_s << 0;
+    QTest::newRow("trailing text") << u"12abc"_s << 0;
+    QTest::newRow("tab is not a blank") << u"\t3"_s << 0;
+    QTest::newRow("null") << QString() << 0;
+}
+
+void TstRuntimeFunctions::toInteger() {
+    QFETCH(QString, text);
+    QFETCH(int, integer);
+    QCOMPARE(pelx::toInteger(text), integer);
 }
 
 void TstRuntimeFunctions::strip_data() {

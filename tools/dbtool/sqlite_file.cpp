@@ -1,5 +1,6 @@
 #include "sqlite_file.h"
 
+#include "db/sql_dialect.h"
 #include "db/value_type.h"
 
 #include <QDate>
@@ -10,22 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace pelx {
 namespace {
-
-QString quoted(const QString& identifier) {
-    QString escaped = identifier;
-    escaped.replace(u'"', u"\"\""_s);
-    return u'"' + escaped + u'"';
-}
-
-QString insertStatement(const QString& table, const QStringList& columns) {
-    QStringList names, marks;
-    for (const QString& c : columns) {
-        names << quoted(c);
-        marks << u"?"_s;
-    }
-    return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(quoted(table), names.join(u", "_s),
-                                                    marks.join(u", "_s));
-}
 
 int bindText(sqlite3_stmt* statement, int index, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
@@ -76,7 +61,7 @@ bool SqliteFile::execute(const QString& sql) {
 bool SqliteFile::insert(const QString& table, const QStringList& columns,
                         const QList<QVariantList>& rows) {
     sqlite3_stmt* statement = nullptr;
-    const QByteArray sql = insertStatement(table, columns).toUtf8();
+    const QByteArray sql = SqlDialect::forDbms(u"SQLite"_s)->insert(table, columns).toUtf8();
     if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
         return fail(table);
     bool ok = true;

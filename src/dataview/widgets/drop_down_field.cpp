@@ -1,5 +1,6 @@
 #include "dataview/widgets/drop_down_field.h"
 
+#include "dataview/widgets/drop_down_accessible.h"
 #include "dataview/widgets/drop_down_popup.h"
 #include "dataview/widgets/drop_down_source.h"
 
@@ -7,11 +8,15 @@
 #include <QPointer>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace pelx {
 
 DropDownField::DropDownField(const ColumnDef& column, SourceLookup source, QWidget* parent)
     : FieldEditor(column, parent), source_(std::move(source)), arrow_(new QToolButton(this)) {
+    exposeDropDownFields();
     arrow_->setArrowType(Qt::DownArrow);
+    arrow_->setAccessibleName(u"打开列表"_s);
     arrow_->setFocusPolicy(Qt::NoFocus);
     arrow_->setCursor(Qt::ArrowCursor);
     arrow_->hide();

@@ -28,6 +28,7 @@ public:
     void beginEdit(const QString& edit, const QString& display) override;
     void openList();
     DropDownPopup* popup() const { return popup_; }
+    QToolButton* arrow() const { return arrow_; }
 
 signals:
     // The operator chose a row of the list: the value the column stores.

@@ -1,90 +1,86 @@
 #include "dataview/widgets/drop_down_popup.h"
 
 #include "dataview/core/view_definition.h"
+#include "dataview/widgets/choice_rows.h"
 #include "dataview/widgets/drop_down_source.h"
 #include "dataview/widgets/view_style.h"
 #include "ui/window_units.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
-#include <QTableView>
-#include <QVBoxLayout>
 
 namespace pelx {
 namespace {
 
 constexpr int kVisibleChoices = 10;
+constexpr int kFixedValueLine = 88;  // a line of fixed values, as high as a grid row
+constexpr int kBorder = 1;
+
+// The list view's shown columns side by side at their widths; fixed values, or a
+// list without a definition, fill the field's width.
+QList<ChoiceColumn> choiceColumns(const DropDownSource& source, int fieldWidth) {
+    const ViewDef* definition = source.listDefinition();
+    if (!definition) return {ChoiceColumn{0, 0, fieldWidth}};
+    QList<ChoiceColumn> columns;
+    int left = 0;
+    for (int c = 0; c < definition->columns.size(); ++c) {
+        const ColumnDef& column = definition->columns.at(c);
+        if (!column.visible) continue;
+        const int width = unitsToPixelsX(column.width);
+        columns << ChoiceColumn{c, left, width, fieldAlignment(column.alignment)};
+        left += width;
+    }
+    return columns;
+}
+
+int lineHeight(const DropDownSource& source) {
+    const ViewDef* definition = source.listDefinition();
+    return unitsToPixelsY(definition ? definition->detailHeight : kFixedValueLine);
+}
 
 }  // namespace
 
 DropDownPopup::DropDownPopup(QWidget* field)
-    : QFrame(field, Qt::Popup), field_(field), list_(new QTableView(this)) {
+    : QListView(field), field_(field), rows_(new ChoiceRows(this)) {
+    setWindowFlags(Qt::Popup);
     setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(kBorder);
     // A click on the field that closes the list must not open it again.
     setAttribute(Qt::WA_NoMouseReplay);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(list_);
-    list_->setFrameStyle(QFrame::NoFrame);
-    list_->setFont(viewFont());
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setTabKeyNavigation(false);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->verticalHeader()->hide();
-    list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list_->horizontalHeader()->setFont(viewFont());
-    list_->installEventFilter(this);
-    connect(list_, &QTableView::clicked, this, [this](const QModelIndex& at) { choose(at.row()); });
+    setFont(viewFont());
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true);
+    setAccessibleName(field->accessibleName());
+    connect(this, &QListView::clicked, this, [this](const QModelIndex& at) { choose(at.row()); });
 }
 
 void DropDownPopup::open(const DropDownSource& source, int current) {
-    list_->setModel(source.model());
-    layOut(source);
-    if (source.count() > 0) {
-        const int row = current >= 0 ? current : 0;
-        list_->setCurrentIndex(list_->model()->index(row, 0));
-        list_->scrollTo(list_->currentIndex());
-    }
+    rows_->setSourceModel(source.model());
+    rows_->setColumns(choiceColumns(source, field_->width() - 2 * kBorder));
+    setModel(rows_);
+    QAbstractItemDelegate* previous = itemDelegate();
+    setItemDelegate(new ChoiceDelegate(*rows_, lineHeight(source), this));
+    if (previous && previous->parent() == this) previous->deleteLater();
     place(listSize(source));
     show();
-    list_->setFocus(Qt::PopupFocusReason);
-}
-
-void DropDownPopup::layOut(const DropDownSource& source) {
-    const ViewDef* definition = source.listDefinition();
-    QHeaderView* header = list_->horizontalHeader();
-    if (!definition) {
-        header->hide();
-        header->setStretchLastSection(true);
-        list_->verticalHeader()->setDefaultSectionSize(unitsToPixelsY(88));
-        return;
-    }
-    header->setFixedHeight(unitsToPixelsY(definition->headerHeight));
-    list_->verticalHeader()->setDefaultSectionSize(unitsToPixelsY(definition->detailHeight));
-    for (int c = 0; c < definition->columns.size(); ++c) {
-        const ColumnDef& column = definition->columns.at(c);
-        list_->setColumnHidden(c, !column.visible);
-        list_->setColumnWidth(c, unitsToPixelsX(column.width));
+    setFocus(Qt::PopupFocusReason);
+    if (source.count() > 0) {
+        setCurrentIndex(rows_->index(current >= 0 ? current : 0, 0));
+        scrollTo(currentIndex());
     }
 }
 
 QSize DropDownPopup::listSize(const DropDownSource& source) const {
-    const int rows = qBound(1, source.count(), kVisibleChoices);
-    int height = rows * list_->verticalHeader()->defaultSectionSize();
-    if (!list_->horizontalHeader()->isHidden()) height += list_->horizontalHeader()->height();
-    int width = 0;
-    if (source.listDefinition()) {
-        for (int c = 0; c < list_->model()->columnCount(); ++c)
-            if (!list_->isColumnHidden(c)) width += list_->columnWidth(c);
-    }
+    const int lines = qBound(1, source.count(), kVisibleChoices);
+    int width = rows_->lineWidth();
     if (source.count() > kVisibleChoices)
-        width += list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
-    return QSize(qMax(width + 2, field_->width()), height + 2);
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return QSize(qMax(width + 2 * kBorder, field_->width()),
+                 lines * lineHeight(source) + 2 * kBorder);
 }
 
 void DropDownPopup::place(QSize size) {
@@ -98,25 +94,24 @@ void DropDownPopup::place(QSize size) {
     setGeometry(QRect(at, size));
 }
 
-bool DropDownPopup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != list_ || event->type() != QEvent::KeyPress) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
+void DropDownPopup::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            choose(list_->currentIndex().row());
-            return true;
+            choose(currentIndex().row());
+            return;
         case Qt::Key_Escape:
         case Qt::Key_F4:
             hide();
-            return true;
+            return;
         case Qt::Key_Up:
-            if (!(key->modifiers() & Qt::AltModifier)) return false;
+            if (!(event->modifiers() & Qt::AltModifier)) break;
             hide();
-            return true;
+            return;
         default:
-            return false;
+            break;
     }
+    QListView::keyPressEvent(event);
 }
 
 void DropDownPopup::choose(int choice) {

@@ -1,38 +1,37 @@
 #pragma once
 
-#include <QFrame>
-
-class QTableView;
+#include <QListView>
 
 namespace pelx {
 
+class ChoiceRows;
 class DropDownSource;
 
 // The open list of a drop-down field, below the field (above it when the screen
-// ends): every choice with the list view's columns. Arrows move, Enter or a
-// click chooses, Esc or F4 closes without a choice.
-class DropDownPopup : public QFrame {
+// ends): one line per choice, showing the list view's columns side by side. It
+// is a list to assistive technology too: each choice carries its texts, and the
+// choice moved to is announced. Arrows move, Enter or a click chooses, Esc, F4
+// or Alt+Up closes without a choice.
+class DropDownPopup : public QListView {
     Q_OBJECT
 public:
     explicit DropDownPopup(QWidget* field);
 
     void open(const DropDownSource& source, int current);
-    QTableView* list() const { return list_; }
 
 signals:
     void chosen(int choice);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void layOut(const DropDownSource& source);
     QSize listSize(const DropDownSource& source) const;
     void place(QSize size);
     void choose(int choice);
 
     QWidget* field_;
-    QTableView* list_;
+    ChoiceRows* rows_;
 };
 
 }  // namespace pelx

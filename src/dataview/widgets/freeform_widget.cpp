@@ -272,6 +272,16 @@ bool FreeformWidget::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+// Keys the fields leave alone (Up, Down, Home, End ...) and the wheel would
+// scroll the card under its fields: they go on to the window instead.
+void FreeformWidget::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+}
+
+void FreeformWidget::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
 void FreeformWidget::focusInEvent(QFocusEvent* event) {
     QScrollArea::focusInEvent(event);
     focusCurrent();

@@ -16,6 +16,7 @@ class DataStore;
 // show whichever row is current. Keys: Tab/Shift+Tab through the editable fields
 // in tab order (past the last one, out of the card), Enter accepts the typed
 // text, Esc restores the field, PageUp/PageDown show the previous/next card.
+// The card never scrolls under the keys: it is placed whole, as its window sizes it.
 class FreeformWidget : public QScrollArea, public ViewSurface {
     Q_OBJECT
 public:
@@ -34,6 +35,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void build();

@@ -9,20 +9,12 @@
 #include <QPainter>
 
 namespace pelx {
-namespace {
 
-// Labels are 60 units high, 8 units below the top of the band.
-constexpr int kLabelTop = 8;
-constexpr int kLabelHeight = 60;
-
-}  // namespace
-
-GridHeader::GridHeader(const ViewDef& definition, QWidget* parent)
+GridHeader::GridHeader(const ViewDef& definition, const GridColumns& columns, QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent),
+      columns_(columns),
       style_(definition.labelStyle),
-      background_(backgroundColor(definition.background, palette())),
-      labelTop_(unitsToPixelsY(kLabelTop)),
-      labelHeight_(unitsToPixelsY(kLabelHeight)) {
+      background_(backgroundColor(definition.background, palette())) {
     setFont(viewFont());
     setFixedHeight(unitsToPixelsY(definition.headerHeight));
     setSectionResizeMode(QHeaderView::Fixed);
@@ -36,15 +28,10 @@ GridHeader::GridHeader(const ViewDef& definition, QWidget* parent)
     setAutoFillBackground(true);
 }
 
-QRect GridHeader::labelRect(const QRect& section) const {
-    const int height = qMin(labelHeight_, section.height() - labelTop_);
-    return QRect(section.left(), section.top() + labelTop_, section.width(), qMax(height, 1));
-}
-
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     painter->save();
     painter->fillRect(rect, background_);
-    const QRect label = labelRect(rect);
+    const QRect label = columns_.labelRect(rect, logicalIndex);
     if (style_ == LabelStyle::Raised) {
         const QPalette face = QGuiApplication::palette();
         qDrawWinButton(painter, label, face, false, &face.brush(QPalette::Button));

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "dataview/core/view_definition.h"
+#include "dataview/widgets/grid_columns.h"
 
 #include <QHeaderView>
 
 namespace pelx {
 
-// The header band of a grid: one label per column, centred and exactly as wide
-// as its column, drawn flat (transparent, borderless) or raised (3-D on the
+// The header band of a grid: one label per column, centred, exactly above its
+// column's field and as wide, drawn flat (transparent, borderless) or raised (3-D on the
 // button face) as the view says. A press on the band is reported, section -1
 // beyond the last column.
 class GridHeader : public QHeaderView {
     Q_OBJECT
 public:
-    GridHeader(const ViewDef& definition, QWidget* parent);
+    GridHeader(const ViewDef& definition, const GridColumns& columns, QWidget* parent);
 
 signals:
     void labelPressed(int section);
@@ -24,12 +25,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QRect labelRect(const QRect& section) const;
-
+    const GridColumns& columns_;
     LabelStyle style_;
     QColor background_;
-    int labelTop_;
-    int labelHeight_;
 };
 
 }  // namespace pelx

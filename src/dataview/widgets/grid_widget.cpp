@@ -13,9 +13,27 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStyledItemDelegate>
 
 namespace pelx {
 namespace {
+
+// Draws a cell's text in its field, past the gap before it.
+class FieldDelegate : public QStyledItemDelegate {
+public:
+    FieldDelegate(const GridColumns& columns, QObject* parent)
+        : QStyledItemDelegate(parent), columns_(columns) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem field = option;
+        field.rect = columns_.fieldRect(option.rect, index.column());
+        QStyledItemDelegate::paint(painter, field, index);
+    }
+
+private:
+    const GridColumns& columns_;
+};
 
 bool isTabKey(const QKeyEvent* key) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
@@ -42,10 +60,12 @@ GridWidget::GridWidget(EditHost& host, const RowSelection& selection, QWidget* p
     : QTableView(parent),
       host_(host),
       store_(host.store()),
+      columns_(host.store().definition()),
       model_(new GridModel(host.store(), &selection, this)) {
-    auto* header = new GridHeader(store_.definition(), this);
+    auto* header = new GridHeader(store_.definition(), columns_, this);
     setHorizontalHeader(header);
     setModel(model_);
+    setItemDelegate(new FieldDelegate(columns_, this));
     connect(header, &GridHeader::labelPressed, this, &GridWidget::labelPressed);
     connect(model_, &QAbstractItemModel::modelReset, this, &GridWidget::sizeSummaryRow);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &GridWidget::sizeSummaryRow);
@@ -64,6 +84,7 @@ void GridWidget::setUpLook() {
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
     setWordWrap(false);
+    setShowGrid(false);
     setAttribute(Qt::WA_InputMethodEnabled);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     QPalette colours = palette();
@@ -78,7 +99,7 @@ void GridWidget::setUpLook() {
     for (int c = 0; c < definition.columns.size(); ++c) {
         const ColumnDef& column = definition.columns.at(c);
         setColumnHidden(c, !column.visible);
-        setColumnWidth(c, unitsToPixelsX(column.width));
+        setColumnWidth(c, columns_.sectionWidth(c));
     }
 }
 
@@ -322,7 +343,9 @@ void GridWidget::closeEditor() {
 }
 
 void GridWidget::placeEditor() {
-    if (editor_) editor_->setGeometry(visualRect(model_->index(editRow_ - 1, editColumn_ - 1)));
+    if (!editor_) return;
+    const QModelIndex cell = model_->index(editRow_ - 1, editColumn_ - 1);
+    editor_->setGeometry(columns_.fieldRect(visualRect(cell), editColumn_ - 1));
 }
 
 void GridWidget::inputMethodEvent(QInputMethodEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataview/widgets/grid_columns.h"
 #include "dataview/widgets/view_surface.h"
 
 #include <QTableView>
@@ -60,6 +61,7 @@ private:
 
     EditHost& host_;
     DataStore& store_;
+    GridColumns columns_;
     GridModel* model_;
     FieldEditor* editor_ = nullptr;
     int editRow_ = 0;

@@ -1,23 +1,16 @@
 #include "store_test_views.h"
 
+#include "model/column_builders.h"
+
 using namespace Qt::StringLiterals;
 
 namespace pelx::test {
-
-ColumnDef column(const QString& name, ValueType type, int tabOrder) {
-    ColumnDef c;
-    c.name = name;
-    c.type = type;
-    c.label = name;
-    c.tabOrder = tabOrder;
-    return c;
-}
 
 ViewDef codeTableView() {
     ViewDef v;
     v.name = u"dw_lbbh"_s;
     v.table = v.updateTable = v.key = u"类别编号"_s;
-    v.columns << column(u"类别编号"_s, ValueType::Char);
+    v.columns << typedColumn(u"类别编号"_s, ValueType::Char, 0, 10);
     v.columns[0].limit = 50;
     return v;
 }
@@ -27,9 +20,12 @@ ViewDef assetView() {
     v.name = u"dw_asset"_s;
     v.table = v.updateTable = u"资产"_s;
     v.key = u"编号"_s;
-    v.columns << column(u"编号"_s, ValueType::Char, 10) << column(u"名称"_s, ValueType::Char, 20)
-              << column(u"年限"_s, ValueType::Long, 30) << column(u"原值"_s, ValueType::Decimal, 40)
-              << column(u"日期"_s, ValueType::Date, 50) << column(u"备注"_s, ValueType::Char, 60);
+    v.columns << typedColumn(u"编号"_s, ValueType::Char, 0, 10)
+              << typedColumn(u"名称"_s, ValueType::Char, 0, 20)
+              << typedColumn(u"年限"_s, ValueType::Long, 0, 30)
+              << typedColumn(u"原值"_s, ValueType::Decimal, 0, 40)
+              << typedColumn(u"日期"_s, ValueType::Date, 0, 50)
+              << typedColumn(u"备注"_s, ValueType::Char, 0, 60);
     v.columns[5].updatable = false;
     return v;
 }
@@ -40,9 +36,10 @@ ViewDef borrowView() {
     v.table = v.updateTable = u"借还记录"_s;
     v.key = u"编号"_s;
     v.keyAssignedByDatabase = true;
-    v.columns << column(u"员工姓名"_s, ValueType::Char, 10)
-              << column(u"借用日期"_s, ValueType::Date, 20)
-              << column(u"备注"_s, ValueType::Char, 30) << column(u"编号"_s, ValueType::Long, 0);
+    v.columns << typedColumn(u"员工姓名"_s, ValueType::Char, 0, 10)
+              << typedColumn(u"借用日期"_s, ValueType::Date, 0, 20)
+              << typedColumn(u"备注"_s, ValueType::Char, 0, 30)
+              << typedColumn(u"编号"_s, ValueType::Long, 0, 0);
     v.columns[1].initial = u"today"_s;
     v.columns[2].updatable = false;
     v.columns[3].visible = false;

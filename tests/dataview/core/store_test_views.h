@@ -1,12 +1,12 @@
 #pragma once
 
 #include "dataview/core/view_definition.h"
+#include "model/column_builders.h"
 
 namespace pelx::test {
 
-// Small view definitions over the fixture tables of the store tests.
-
-ColumnDef column(const QString& name, ValueType type, int tabOrder = 10);
+// Small view definitions over the fixture tables of the store tests, their
+// columns made as the register's own.
 
 // 类别编号(类别编号 char(50) key): a code table.
 ViewDef codeTableView();

@@ -13,7 +13,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace pelx;
-using pelx::test::column;
 
 namespace {
 
@@ -50,8 +49,9 @@ ViewDef allocationView() {
     v.table = u"费用"_s;
     v.groupedSums = {{u"类别"_s, u"部门"_s}, {{u"金额"_s, u"合计金额"_s}}};
     v.groupColumn = u"类别"_s;
-    v.columns << column(u"类别"_s, ValueType::Char, 0) << column(u"部门"_s, ValueType::Char, 0)
-              << column(u"合计金额"_s, ValueType::Decimal, 0);
+    v.columns << typedColumn(u"类别"_s, ValueType::Char, 0, 0)
+              << typedColumn(u"部门"_s, ValueType::Char, 0, 0)
+              << typedColumn(u"合计金额"_s, ValueType::Decimal, 0, 0);
     v.bands.groupHeader = {92, {}};
     v.bands.detail = {92, {}};
     v.bands.groupTrailer = {92, {sumOf(u"合计金额"_s)}};
@@ -66,8 +66,10 @@ ViewDef computedView() {
     v.name = u"dw_computed"_s;
     v.table = u"费用"_s;
     v.arguments = QStringList{u"factor"_s};
-    v.columns << column(u"编号"_s, ValueType::Char) << column(u"金额"_s, ValueType::Decimal)
-              << column(u"product"_s, ValueType::Decimal, 0) << column(u"数量"_s, ValueType::Long);
+    v.columns << typedColumn(u"编号"_s, ValueType::Char, 0, 10)
+              << typedColumn(u"金额"_s, ValueType::Decimal, 0, 10)
+              << typedColumn(u"product"_s, ValueType::Decimal, 0, 0)
+              << typedColumn(u"数量"_s, ValueType::Long, 0, 10);
     v.columns[2].computed = true;
     v.columns[2].format = u"0.00"_s;
     v.columns[2].updatable = false;

@@ -9,7 +9,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace pelx;
-using pelx::test::column;
 
 namespace {
 
@@ -18,9 +17,12 @@ ViewDef userView() {
     v.name = u"dw_yhx"_s;
     v.table = v.updateTable = u"用户管理"_s;
     v.key = u"编号"_s;
-    v.columns << column(u"编号"_s, ValueType::Char, 10) << column(u"用户名"_s, ValueType::Char, 20)
-              << column(u"年限"_s, ValueType::Long, 30) << column(u"原值"_s, ValueType::Decimal, 40)
-              << column(u"日期"_s, ValueType::Date, 50) << column(u"内码"_s, ValueType::Long, 0);
+    v.columns << typedColumn(u"编号"_s, ValueType::Char, 0, 10)
+              << typedColumn(u"用户名"_s, ValueType::Char, 0, 20)
+              << typedColumn(u"年限"_s, ValueType::Long, 0, 30)
+              << typedColumn(u"原值"_s, ValueType::Decimal, 0, 40)
+              << typedColumn(u"日期"_s, ValueType::Date, 0, 50)
+              << typedColumn(u"内码"_s, ValueType::Long, 0, 0);
     v.columns[0].tag = u"y"_s;
     v.columns[1].tag = u"Yes"_s;
     v.columns[1].label = u"用户名称"_s;

@@ -18,6 +18,21 @@ namespace {
 const QList<ValueType> kAssetTypes = {ValueType::Char,    ValueType::Char, ValueType::Long,
                                       ValueType::Decimal, ValueType::Date, ValueType::Char};
 
+// A drop-down list view over text columns, and a form that reads nothing.
+ViewDef listView(const QString& name, const QString& table, const QStringList& columns) {
+    QList<ColumnDef> texts;
+    for (const QString& column : columns) texts << typedColumn(column, ValueType::Char, 0, 10);
+    return gridView(name, table, QString(), texts);
+}
+
+ViewDef formView(const QList<ColumnDef>& columns) {
+    ViewDef form;
+    form.name = u"dw_form"_s;
+    form.retrieves = false;
+    form.columns = columns;
+    return form;
+}
+
 QVariant dec(qint64 cents) {
     return QVariant::fromValue(Decimal{cents});
 }
@@ -366,16 +381,10 @@ void TstStoreUpdate::dropDownStoresFilledWhenBound() {
     QVERIFY(db.run(u"INSERT INTO 用户管理 VALUES ('001', '管理员甲')"_s));
     QVERIFY(db.run(u"INSERT INTO 用户管理 VALUES ('002', '操作员乙')"_s));
 
-    ViewDef list;
-    list.name = u"d_user"_s;
-    list.table = u"用户管理"_s;
-    list.columns << column(u"编号"_s, ValueType::Char) << column(u"用户名"_s, ValueType::Char);
-    ViewDef form;
-    form.name = u"dw_login"_s;
-    form.retrieves = false;
-    form.columns << column(u"name"_s, ValueType::Char) << column(u"pwd"_s, ValueType::Char);
-    form.columns[0].edit = EditStyle::DropDownView;
-    form.columns[0].dropDown = {u"d_user"_s, u"用户名"_s, u"编号"_s};
+    const ViewDef list = listView(u"d_user"_s, u"用户管理"_s, {u"编号"_s, u"用户名"_s});
+    const ViewDef form =
+        formView({listColumn(u"name"_s, 0, 10, u"d_user"_s, u"编号"_s, u"用户名"_s),
+                  typedColumn(u"pwd"_s, ValueType::Char, 0, 20)});
     int lookups = 0;
     const ViewLookup views = [&](const QString& name) -> const ViewDef* {
         ++lookups;
@@ -413,24 +422,14 @@ void TstStoreUpdate::dropDownListsThatCannotBeRead() {
     StoreTestDatabase db;
     QVERIFY(db.run(u"CREATE TABLE 部门名称 (部门名称 VARCHAR(50))"_s));
     QVERIFY(db.run(u"INSERT INTO 部门名称 VALUES ('财务部')"_s));
-    ViewDef departments;
-    departments.name = u"d_bmxx"_s;
-    departments.table = u"部门名称"_s;
-    departments.columns << column(u"部门名称"_s, ValueType::Char);
-    ViewDef gone = departments;
-    gone.name = u"d_jsyy"_s;
-    gone.table = u"减少原因"_s;
-    ViewDef form;
-    form.name = u"dw_form"_s;
-    form.retrieves = false;
-    const QStringList lists{u"d_bmxx"_s, u"d_jsyy"_s, u"d_none"_s};
-    for (const QString& list : lists) {
-        ColumnDef field = column(list + u"_field"_s, ValueType::Char);
-        field.label = list + u"_label"_s;
-        field.edit = EditStyle::DropDownView;
-        field.dropDown = {list, u"部门名称"_s, u"部门名称"_s};
-        form.columns << field;
+    const ViewDef departments = listView(u"d_bmxx"_s, u"部门名称"_s, {u"部门名称"_s});
+    const ViewDef gone = listView(u"d_jsyy"_s, u"减少原因"_s, {u"部门名称"_s});
+    QList<ColumnDef> fields;
+    for (const QString& list : {u"d_bmxx"_s, u"d_jsyy"_s, u"d_none"_s}) {
+        fields << listColumn(list + u"_field"_s, 0, 10, list, u"部门名称"_s);
+        fields.last().label = list + u"_label"_s;
     }
+    const ViewDef form = formView(fields);
     const ViewLookup views = [&](const QString& name) -> const ViewDef* {
         if (name == departments.name) return &departments;
         return name == gone.name ? &gone : nullptr;
@@ -463,16 +462,8 @@ void TstStoreUpdate::dropDownShowsTheFirstMatchingRow() {
     QVERIFY(db.run(u"CREATE TABLE 员工信息 (姓名 VARCHAR(50), 部门 VARCHAR(50))"_s));
     QVERIFY(db.run(u"INSERT INTO 员工信息 VALUES ('张三', '财务部')"_s));
     QVERIFY(db.run(u"INSERT INTO 员工信息 VALUES ('张三', '后勤部')"_s));
-    ViewDef employees;
-    employees.name = u"d_yg"_s;
-    employees.table = u"员工信息"_s;
-    employees.columns << column(u"姓名"_s, ValueType::Char) << column(u"部门"_s, ValueType::Char);
-    ViewDef form;
-    form.name = u"dw_form"_s;
-    form.retrieves = false;
-    form.columns << column(u"员工"_s, ValueType::Char);
-    form.columns[0].edit = EditStyle::DropDownView;
-    form.columns[0].dropDown = {u"d_yg"_s, u"部门"_s, u"姓名"_s};
+    const ViewDef employees = listView(u"d_yg"_s, u"员工信息"_s, {u"姓名"_s, u"部门"_s});
+    const ViewDef form = formView({listColumn(u"员工"_s, 0, 10, u"d_yg"_s, u"姓名"_s, u"部门"_s)});
     DataStore store(form, [&](const QString&) { return &employees; });
     QVERIFY(store.setTransObject(&db.sqlca()));
     const int row = *store.insertRow(0);

@@ -11,7 +11,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace pelx;
-using pelx::test::column;
 
 namespace {
 
@@ -19,12 +18,19 @@ ViewDef valuesView() {
     ViewDef v;
     v.name = u"dw_values"_s;
     v.retrieves = false;
-    v.columns << column(u"名称"_s, ValueType::Char) << column(u"代码"_s, ValueType::Char)
-              << column(u"年限"_s, ValueType::Long) << column(u"原值"_s, ValueType::Decimal)
-              << column(u"日期"_s, ValueType::Date) << column(u"密码"_s, ValueType::Char)
-              << column(u"权限"_s, ValueType::Char) << column(u"折旧率"_s, ValueType::Decimal)
-              << column(u"金额"_s, ValueType::Decimal) << column(u"月数"_s, ValueType::Long)
-              << column(u"开始"_s, ValueType::Date) << column(u"哈希"_s, ValueType::Char);
+    v.columns << typedColumn(u"名称"_s, ValueType::Char, 0, 10)
+              << typedColumn(u"代码"_s, ValueType::Char, 0, 10)
+              << typedColumn(u"年限"_s, ValueType::Long, 0, 10)
+              << typedColumn(u"原值"_s, ValueType::Decimal, 0, 10)
+              << typedColumn(u"日期"_s, ValueType::Date, 0, 10)
+              << typedColumn(u"密码"_s, ValueType::Char, 0, 10)
+              << typedColumn(u"权限"_s, ValueType::Char, 0, 10)
+              << typedColumn(u"折旧率"_s, ValueType::Decimal, 0, 10)
+              << typedColumn(u"金额"_s, ValueType::Decimal, 0, 10)
+              << typedColumn(u"月数"_s, ValueType::Long, 0, 10)
+              << typedColumn(u"开始"_s, ValueType::Date, 0, 10)
+              << typedColumn(u"哈希"_s, ValueType::Char, 0, 10);
+    v.columns[0].limit = 0;  // its width in bytes is what refuses a long text
     v.columns[1].limit = 10;
     v.columns[5].edit = EditStyle::Password;
     v.columns[6].edit = EditStyle::DropDownList;

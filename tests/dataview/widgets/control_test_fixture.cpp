@@ -1,5 +1,6 @@
 #include "control_test_fixture.h"
 
+#include "model/column_builders.h"
 #include "ui/qt_message_boxes.h"
 
 #include <QApplication>
@@ -14,35 +15,23 @@ using namespace Qt::StringLiterals;
 namespace pelx::test {
 namespace {
 
-ColumnDef col(const QString& name, ValueType type, int width, int tabOrder) {
-    ColumnDef c;
-    c.name = name;
-    c.label = name;
-    c.type = type;
-    c.width = width;
-    c.tabOrder = tabOrder;
-    if (type == ValueType::Char) c.limit = 50;
-    if (type == ValueType::Long || type == ValueType::Decimal) c.alignment = Alignment::Right;
-    return c;
-}
-
 QList<ColumnDef> itemColumns() {
-    ColumnDef dept = col(u"部门"_s, ValueType::Char, 400, 50);
+    ColumnDef dept = typedColumn(u"部门"_s, ValueType::Char, 400, 50);
     dept.edit = EditStyle::DropDownView;
     dept.dropDown = {u"d_dept"_s, u"名称"_s, u"代码"_s};
-    ColumnDef password = col(u"密码"_s, ValueType::Char, 300, 60);
+    ColumnDef password = typedColumn(u"密码"_s, ValueType::Char, 300, 60);
     password.edit = EditStyle::Password;
     password.limit = 0;
     password.storedAsHash = true;
-    ColumnDef level = col(u"级别"_s, ValueType::Char, 200, 70);
+    ColumnDef level = typedColumn(u"级别"_s, ValueType::Char, 200, 70);
     level.edit = EditStyle::DropDownList;
     level.values = {{u"高"_s, u"H"_s}, {u"低"_s, u"L"_s}};
-    ColumnDef number = col(u"序号"_s, ValueType::Long, 200, 0);
+    ColumnDef number = typedColumn(u"序号"_s, ValueType::Long, 200, 0);
     number.visible = false;
-    return {col(u"编号"_s, ValueType::Char, 300, 10),
-            col(u"名称"_s, ValueType::Char, 400, 20),
-            col(u"金额"_s, ValueType::Decimal, 300, 30),
-            col(u"数量"_s, ValueType::Long, 250, 40),
+    return {typedColumn(u"编号"_s, ValueType::Char, 300, 10),
+            typedColumn(u"名称"_s, ValueType::Char, 400, 20),
+            typedColumn(u"金额"_s, ValueType::Decimal, 300, 30),
+            typedColumn(u"数量"_s, ValueType::Long, 250, 40),
             dept,
             password,
             level,
@@ -73,8 +62,8 @@ ViewDef deptListView() {
     ViewDef v;
     v.name = u"d_dept"_s;
     v.table = u"部门"_s;
-    v.columns = {col(u"代码"_s, ValueType::Char, 200, 10),
-                 col(u"名称"_s, ValueType::Char, 300, 20)};
+    v.columns = {typedColumn(u"代码"_s, ValueType::Char, 200, 10),
+                 typedColumn(u"名称"_s, ValueType::Char, 300, 20)};
     return v;
 }
 
@@ -112,14 +101,14 @@ ViewDef loginFormView() {
     v.retrieves = false;
     v.background = Background::ButtonFace;
     v.detailHeight = 272;
-    ColumnDef user = col(u"name"_s, ValueType::Char, 0, 10);
+    ColumnDef user = typedColumn(u"name"_s, ValueType::Char, 0, 10);
     user.edit = EditStyle::DropDownView;
     user.dropDown = {u"d_dept"_s, u"名称"_s, u"代码"_s};
     user.label = u"登陆用户"_s;
     user.labelRect = {119, 8, 283, 60};
     user.field = {421, 4, 672, 72};
     user.border = FieldBorder::Lowered;
-    ColumnDef pwd = col(u"pwd"_s, ValueType::Char, 0, 20);
+    ColumnDef pwd = typedColumn(u"pwd"_s, ValueType::Char, 0, 20);
     pwd.edit = EditStyle::Password;
     pwd.limit = 0;
     pwd.label = u"登陆密码"_s;

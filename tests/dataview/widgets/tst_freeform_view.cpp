@@ -191,9 +191,9 @@ void TstFreeformView::loginFormTakesAccountAndPassword() {
     pressKey(Qt::Key_Down, Qt::AltModifier);
     auto* popup = qobject_cast<DropDownPopup*>(QApplication::activePopupWidget());
     QVERIFY(popup);
-    QCOMPARE(popup->list()->model()->rowCount(), 3);
-    QTest::keyClick(popup->list(), Qt::Key_Down);
-    QTest::keyClick(popup->list(), Qt::Key_Return);
+    QCOMPARE(popup->model()->rowCount(), 3);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
     QCOMPARE(name->text(), u"行政部"_s);
     QCOMPARE(dw->getitemstring(1, u"name"_s), u"D2"_s);
     pressKey(Qt::Key_Tab);

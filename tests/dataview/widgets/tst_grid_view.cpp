@@ -1,5 +1,6 @@
 #include "control_test_fixture.h"
 #include "control_test_keys.h"
+#include "dataview/widgets/grid_columns.h"
 #include "ui/window_units.h"
 
 #include <QHeaderView>
@@ -36,16 +37,34 @@ void TstGridView::bandsAndColumnsFollowTheDefinition() {
     QCOMPARE(header->height(), unitsToPixelsY(76));
     QCOMPARE(grid->rowHeight(0), unitsToPixelsY(88));
     QVERIFY(grid->verticalHeader()->isHidden());
+    QVERIFY(!grid->showGrid());
     const ViewDef definition = itemsGridView();
-    int lastX = -1;
+    const GridColumns columns(definition);
+    int lastEnd = 0;  // in pixels
+    int units = 0;    // the same in units
     for (int c = 0; c < definition.columns.size(); ++c) {
         const ColumnDef& column = definition.columns.at(c);
         QCOMPARE(grid->isColumnHidden(c), !column.visible);
         if (!column.visible) continue;
-        QCOMPARE(grid->columnWidth(c), unitsToPixelsX(column.width));
         QCOMPARE(header->sectionSize(c), grid->columnWidth(c));
-        QVERIFY(header->sectionViewportPosition(c) > lastX);
-        lastX = header->sectionViewportPosition(c);
+        const QRect section = grid->visualRect(grid->model()->index(0, c));
+        const QRect field = columns.fieldRect(section, c);
+        QCOMPARE(field.width(),
+                 unitsToPixelsX(units + 9 + column.width) - unitsToPixelsX(units + 9));
+        QVERIFY2(field.left() - lastEnd >= unitsToPixelsX(9) - 1 &&
+                     field.left() - lastEnd <= unitsToPixelsX(10) + 1,
+                 qPrintable(column.name));
+        if (lastEnd == 0) QCOMPARE(field.left(), unitsToPixelsX(9));
+        QCOMPARE(field.top() - section.top(), unitsToPixelsY(8));
+        QCOMPARE(field.height(), unitsToPixelsY(72));
+        lastEnd = field.right() + 1;
+        units += 9 + column.width;
+        const QRect label = columns.labelRect(
+            QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->height()),
+            c);
+        QCOMPARE(label.left(), field.left());
+        QCOMPARE(label.width(), field.width());
+        QCOMPARE(label.height(), unitsToPixelsY(60));
         QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), column.label);
         QCOMPARE(grid->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
                  int(Qt::AlignCenter));

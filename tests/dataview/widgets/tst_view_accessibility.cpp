@@ -1,7 +1,10 @@
 #include "control_test_fixture.h"
 #include "control_test_keys.h"
 
+#include "dataview/widgets/drop_down_popup.h"
+
 #include <QAccessible>
+#include <QApplication>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +54,7 @@ private slots:
     void gridExposesLabelsAndCells();
     void cardExposesLabelsAndNamedFields();
     void passwordIsNeverExposedInClear();
+    void openListIsAListOfChoices();
 };
 
 void TstViewAccessibility::gridExposesLabelsAndCells() {
@@ -71,7 +75,7 @@ void TstViewAccessibility::cardExposesLabelsAndNamedFields() {
     QVERIFY(has(found, QAccessible::StaticText, u"编号:"_s));
     QVERIFY(has(found, QAccessible::EditableText, u"编号"_s, u"A1"_s));
     QVERIFY(has(found, QAccessible::EditableText, u"金额"_s, u"12.30"_s));
-    QVERIFY(has(found, QAccessible::EditableText, u"部门"_s, u"财务部"_s));
+    QVERIFY(has(found, QAccessible::ComboBox, u"部门"_s, u"财务部"_s));
 }
 
 void TstViewAccessibility::passwordIsNeverExposedInClear() {
@@ -87,6 +91,33 @@ void TstViewAccessibility::passwordIsNeverExposedInClear() {
     dw->setcolumn(u"name"_s);
     QVERIFY(has(exposed(dw), QAccessible::EditableText, u"登陆密码"_s, u"*********"_s));
     QVERIFY(!mentions(exposed(dw), u"hush42"_s));
+}
+
+// The drop-down field is a combo box with a named arrow; its open list is a list
+// whose items carry the texts of each choice, and moving announces the choice.
+void TstViewAccessibility::openListIsAListOfChoices() {
+    ControlFixture f;
+    DataViewControl* dw = f.open(itemsGridView());
+    dw->setcolumn(u"部门"_s);
+    dw->setfocus();
+    pressKey(Qt::Key_F4);
+    auto* popup = qobject_cast<DropDownPopup*>(QApplication::activePopupWidget());
+    QVERIFY(popup);
+    // The grid's editor, like Qt's own, is reached from the focus, not from the cells.
+    QList<Exposed> found;
+    walk(QAccessible::queryAccessibleInterface(popup->parentWidget()), found);
+    QVERIFY(has(found, QAccessible::ComboBox, u"部门"_s, u"财务部"_s));
+    QVERIFY(has(found, QAccessible::Button, u"打开列表"_s));
+    QVERIFY(has(found, QAccessible::List, u"部门"_s));
+    for (const QString& choice : {u"D1 财务部"_s, u"D2 行政部"_s, u"D3 仓库"_s})
+        QVERIFY2(has(found, QAccessible::ListItem, choice), qPrintable(choice));
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(popup);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QVERIFY(list->state().focused);
+    QVERIFY(list->focusChild());
+    QCOMPARE(list->focusChild()->text(QAccessible::Name), u"D2 行政部"_s);
+    QTest::keyClick(popup, Qt::Key_Escape);
 }
 
 QTEST_MAIN(TstViewAccessibility)

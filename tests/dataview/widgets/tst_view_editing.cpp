@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -38,9 +39,8 @@ QString reasonFor(const ColumnDef& column, const QString& text) {
     return probe.setItemText(1, 1, text).error();
 }
 
-QTableView* openList() {
-    auto* popup = qobject_cast<DropDownPopup*>(QApplication::activePopupWidget());
-    return popup ? popup->list() : nullptr;
+QListView* openList() {
+    return qobject_cast<DropDownPopup*>(QApplication::activePopupWidget());
 }
 
 }  // namespace
@@ -255,17 +255,14 @@ void TstViewEditing::dropDownViewOffersEveryListRow() {
     dw->setcolumn(u"部门"_s);
     dw->setfocus();
     pressKey(Qt::Key_F4);
-    QTableView* list = openList();
+    QListView* list = openList();
     QVERIFY(list);
     QCOMPARE(list->model()->rowCount(), 3);
-    QCOMPARE(list->model()->columnCount(), 2);
+    QCOMPARE(list->model()->columnCount(), 1);
     const QStringList expected{u"D1 财务部"_s, u"D2 行政部"_s, u"D3 仓库"_s};
-    for (int r = 0; r < 3; ++r) {
-        QCOMPARE(list->model()->index(r, 0).data().toString() + u' ' +
-                     list->model()->index(r, 1).data().toString(),
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(list->model()->index(r, 0).data(Qt::AccessibleTextRole).toString(),
                  expected.at(r));
-        QVERIFY(!list->isColumnHidden(0) && !list->isColumnHidden(1));
-    }
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
@@ -292,7 +289,7 @@ void TstViewEditing::dropDownListStoresTheDataValue() {
     dw->setcolumn(u"级别"_s);
     dw->setfocus();
     pressKey(Qt::Key_F4);
-    QTableView* list = openList();
+    QListView* list = openList();
     QVERIFY(list);
     QCOMPARE(list->model()->rowCount(), 2);
     QCOMPARE(list->model()->index(0, 0).data().toString(), u"高"_s);
@@ -310,7 +307,7 @@ void TstViewEditing::escapeClosesTheListWithoutAChoice() {
     dw->setcolumn(u"部门"_s);
     dw->setfocus();
     pressKey(Qt::Key_Down, Qt::AltModifier);
-    QTableView* list = openList();
+    QListView* list = openList();
     QVERIFY(list);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Escape);

@@ -1,0 +1,69 @@
+#include "dataview/widgets/drop_down_accessible.h"
+
+#include "dataview/widgets/drop_down_field.h"
+#include "dataview/widgets/drop_down_popup.h"
+
+#include <QAccessibleWidget>
+#include <QToolButton>
+
+namespace pelx {
+namespace {
+
+class DropDownFieldAccessible : public QAccessibleWidget {
+public:
+    explicit DropDownFieldAccessible(DropDownField* field)
+        : QAccessibleWidget(field, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return field()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = field()->popup() && field()->popup()->isVisible();
+        state.collapsed = !state.expanded;
+        return state;
+    }
+
+    int childCount() const override { return int(parts().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QObjectList shown = parts();
+        if (index < 0 || index >= shown.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(shown.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? int(parts().indexOf(child->object())) : -1;
+    }
+
+private:
+    DropDownField* field() const { return static_cast<DropDownField*>(widget()); }
+
+    QObjectList parts() const {
+        QObjectList shown{field()->arrow()};
+        if (field()->popup()) shown << field()->popup();
+        return shown;
+    }
+};
+
+QAccessibleInterface* dropDownFieldInterface(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType() ||
+        className != QLatin1StringView(DropDownField::staticMetaObject.className()))
+        return nullptr;
+    return new DropDownFieldAccessible(static_cast<DropDownField*>(object));
+}
+
+}  // namespace
+
+void exposeDropDownFields() {
+    static const bool installed = [] {
+        QAccessible::installFactory(dropDownFieldInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace pelx
