@@ -6,6 +6,7 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using pelx::registryGet;
 using pelx::registrySet;
 
 namespace {
@@ -51,6 +52,10 @@ private slots:
     void keysOutsideTheUserDataSourcesAreRefused();
     void keyNamesIgnoreCase();
     void writtenDataSourceIsWhatTheDriverManagerReads();
+    void valuesWithALineBreakAreNeverWritten_data();
+    void valuesWithALineBreakAreNeverWritten();
+    void unwritableFileIsRefusedWithTheReason();
+    void writtenValuesReadBack();
 };
 
 void TstDataSourceRegistry::valuesLandInOrderInTheFileNamedByOdbcini() {
@@ -148,6 +153,60 @@ void TstDataSourceRegistry::writtenDataSourceIsWhatTheDriverManagerReads() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QCOMPARE(sqlca.connect(), 0);
+}
+
+void TstDataSourceRegistry::valuesWithALineBreakAreNeverWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("line feed") << u"Database"_s << u"/run/a\n[other]\nDriver=/x.so/pelx.db"_s;
+    QTest::newRow("carriage return") << u"Database"_s << u"/run/a\rb"_s;
+    QTest::newRow("tab") << u"PWD"_s << u"a\tb"_s;
+    QTest::newRow("escape") << u"PWD"_s << u"a\x1b"_s;
+    QTest::newRow("delete") << u"PWD"_s << u"a\x7f"_s;
+    QTest::newRow("line separator") << u"PWD"_s << u"a\u2028b"_s;
+    QTest::newRow("in the name") << u"PWD\nDriver"_s << u"x"_s;
+}
+
+void TstDataSourceRegistry::valuesWithALineBreakAreNeverWritten() {
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    pelx::test::TestEnvironment env;
+    const QByteArray before = "; shared\n[other]\nDriver = /usr/lib/other.so\n\n[pelx]\nPWD=old\n";
+    QFile file(env.odbcIni());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(before);
+    file.close();
+    QString error;
+    QVERIFY(!registrySet(kPelx, name, value, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+// Even root cannot write below a plain file.
+void TstDataSourceRegistry::unwritableFileIsRefusedWithTheReason() {
+    pelx::test::TestEnvironment env;
+    QFile plain(env.filePath(u"plain"_s));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString ini = plain.fileName() + u"/odbc.ini"_s;
+    qputenv("ODBCINI", QFile::encodeName(ini));
+    QString error;
+    QVERIFY(!registrySet(kPelx, u"Debug"_s, u"no"_s, &error));
+    QCOMPARE(error, ini + u": Not a directory"_s);
+}
+
+void TstDataSourceRegistry::writtenValuesReadBack() {
+    pelx::test::TestEnvironment env;
+    QCOMPARE(registryGet(kPelx, u"Debug"_s), std::nullopt);
+    QVERIFY(registrySet(kPelx, u"Debug"_s, u"no"_s));
+    QVERIFY(registrySet(kPelx, u"start"_s, u""_s));
+    QVERIFY(registrySet(kPelx, u"DatabaseFile"_s, u"/run/资产/pelx.db"_s));
+    QCOMPARE(registryGet(kPelx, u"Debug"_s), u"no"_s);
+    QCOMPARE(registryGet(kPelx, u"start"_s), u""_s);
+    QCOMPARE(registryGet(kPelx, u"DatabaseFile"_s), u"/run/资产/pelx.db"_s);
+    QCOMPARE(registryGet(kPelx, u"PWD"_s), std::nullopt);
+    QCOMPARE(registryGet(kSources, u"pelx"_s), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TstDataSourceRegistry)
