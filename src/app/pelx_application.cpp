@@ -12,8 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace pelx {
@@ -89,7 +87,9 @@ QList<PelxApplication::DataSourceValue> PelxApplication::dataSourceValues(
 }
 
 // Nothing is written when a value would break the file's lines. A file that
-// cannot be written is no obstacle when it already holds every value.
+// cannot be written ends the program even when it holds the right entry: unixODBC
+// opens the file for writing before it reads it, and when it cannot, the SQLite
+// driver finds no "Database" and opens an empty database of its own.
 bool PelxApplication::registerDataSource(const QString& directory) const {
     const QList<DataSourceValue> values = dataSourceValues(directory);
     for (const DataSourceValue& v : values) {
@@ -97,16 +97,13 @@ bool PelxApplication::registerDataSource(const QString& directory) const {
         messages_->message(u"提示"_s, unwritableValueMessage(v.name, v.value, v.name != u"PWD"_s));
         return false;
     }
-    QString failure;
-    for (const DataSourceValue& v : values)
-        if (!registrySet(v.key, v.name, v.value, &failure)) break;
-    if (failure.isEmpty()) return true;
-    const bool holdsAll = std::all_of(values.begin(), values.end(), [](const DataSourceValue& v) {
-        return registryGet(v.key, v.name) == v.value;
-    });
-    if (holdsAll) return true;
-    messages_->message(u"提示"_s, dataSourceWriteMessage(failure));
-    return false;
+    for (const DataSourceValue& v : values) {
+        QString failure;
+        if (registrySet(v.key, v.name, v.value, &failure)) continue;
+        messages_->message(u"提示"_s, dataSourceWriteMessage(failure));
+        return false;
+    }
+    return true;
 }
 
 MainFrame* PelxApplication::frame() const {

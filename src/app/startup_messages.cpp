@@ -42,7 +42,8 @@ QString invalidSettingsMessage(const QList<InvalidSetting>& invalid) {
 }
 
 QString unwritableValueMessage(const QString& valueName, const QString& value, bool shown) {
-    const QString text = shown ? u"“%1”"_s.arg(visible(value)) : u"（密码，不显示）"_s;
+    const QString text =
+        shown ? u"“%1”"_s.arg(visible(value)) : u"（设置 database/password，密码不显示）"_s;
     return u"数据源 pelx 的值 %1 含有换行或控制字符，不能写入数据源文件：%2"_s.arg(valueName, text);
 }
 

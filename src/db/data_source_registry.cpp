@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -88,22 +89,6 @@ bool registrySet(const QString& key, const QString& valueName, const QString& va
     SQLSetConfigMode(ODBC_BOTH_DSN);
     if (!written) return failWith(error, u"%1: %2"_s.arg(path, installerError()));
     return makeOwnerOnly(path, error);
-}
-
-std::optional<QString> registryGet(const QString& key, const QString& valueName) {
-    const std::optional<QString> section = sectionOf(key);
-    if (!section) return std::nullopt;
-    // A control character is never a value, so it stands for "absent".
-    const char* const absent = "\x01";
-    QByteArray buffer(4096, '\0');
-    SQLSetConfigMode(ODBC_USER_DSN);
-    const int length =
-        SQLGetPrivateProfileString(section->toUtf8().constData(), valueName.toUtf8().constData(),
-                                   absent, buffer.data(), int(buffer.size()), "odbc.ini");
-    SQLSetConfigMode(ODBC_BOTH_DSN);
-    const QByteArray read = buffer.left(qMax(length, 0));
-    if (length < 0 || read == absent) return std::nullopt;
-    return QString::fromUtf8(read);
 }
 
 }  // namespace pelx

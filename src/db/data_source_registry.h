@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace pelx {
 
 // The registry write of the platform, for the per-user ODBC data sources: a key
@@ -15,9 +13,6 @@ namespace pelx {
 // be written.
 bool registrySet(const QString& key, const QString& valueName, const QString& value,
                  QString* error = nullptr);
-
-// The value the file holds; nullopt when the file, the section or the value is absent.
-std::optional<QString> registryGet(const QString& key, const QString& valueName);
 
 // A value holding a line break or another control character would add lines of
 // its own, even whole sections, to a file that other programs share.

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QtTest>
+
+#include <unistd.h>
 
 #include <functional>
 
@@ -69,6 +72,24 @@ void writeSetting(test::RunDirectory& run, const QString& key, const QString& va
     own.setValue(key, value);
 }
 
+// A file that not even root can write while this lives: immutable for root, read-only
+// for anyone else.
+class Unwritable {
+public:
+    explicit Unwritable(const QString& path) : path_(path) {
+        made_ = geteuid() == 0 ? QProcess::execute(u"chattr"_s, {u"+i"_s, path}) == 0
+                               : QFile::setPermissions(path, QFileDevice::ReadOwner);
+    }
+    ~Unwritable() {
+        if (made_ && geteuid() == 0) QProcess::execute(u"chattr"_s, {u"-i"_s, path_});
+    }
+    bool made() const { return made_; }
+
+private:
+    QString path_;
+    bool made_ = false;
+};
+
 bool anyWindowOpen() {
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
@@ -92,6 +113,10 @@ private slots:
     void invalidTimeoutIsReplacedAndReported_data();
     void invalidTimeoutIsReplacedAndReported();
     void invalidNamesAreReplacedAndReported();
+    void lineBreakIsNeverWrittenToTheDataSource_data();
+    void lineBreakIsNeverWrittenToTheDataSource();
+    void unwritableDataSourceFileEndsTheProgram();
+    void unwritableDataSourceFileEndsTheProgramEvenWithTheRightEntry();
 };
 
 void StartupTest::missingDatabaseIsReportedAndEndsTheProgram() {
@@ -306,6 +331,68 @@ void StartupTest::invalidNamesAreReplacedAndReported() {
                          u"改用默认值“libsqlite3odbc.so”\n设置文件：%1"_s.arg(file)});
     const QList<Entry> pelx = section(run.env().odbcIni(), u"pelx"_s);
     QCOMPARE(valueIn(pelx, u"Driver"_s), QDir::currentPath() + u"/libsqlite3odbc.so"_s);
+}
+
+void StartupTest::lineBreakIsNeverWrittenToTheDataSource_data() {
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+    const QString prefix = u"数据源 pelx 的值 %1 含有换行或控制字符，不能写入数据源文件："_s;
+    QTest::newRow("directory") << u"run\n[other]"_s << u"wqk"_s
+                               << prefix.arg(u"Driver"_s) +
+                                      u"“%1/run\\n[other]/libsqlite3odbc.so”"_s;
+    QTest::newRow("password") << u""_s << u"a\r\nDriver=/x.so"_s
+                              << prefix.arg(u"PWD"_s) + u"（设置 database/password，密码不显示）"_s;
+}
+
+// The per-user file is shared with other programs: not a byte of it changes.
+void StartupTest::lineBreakIsNeverWrittenToTheDataSource() {
+    QFETCH(QString, directory);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    test::RunDirectory run(true);
+    const QByteArray before =
+        "[ODBC Data Sources]\nother = Other Driver\n\n[other]\nDriver = /usr/lib/other.so\n";
+    writeFile(run.env().odbcIni(), before);
+    writeSetting(run, u"database/password"_s, password);
+    if (!directory.isEmpty()) {
+        QVERIFY(QDir(run.env().path()).mkdir(directory));
+        QVERIFY(QDir::setCurrent(run.env().filePath(directory)));
+    }
+    QVERIFY(!run.app().open());
+    QCOMPARE(run.messages().texts(), QStringList{message.arg(run.env().path())});
+    QCOMPARE(contentsOf(run.env().odbcIni()), before);
+    QVERIFY(!anyWindowOpen());
+}
+
+// Even root cannot write below a plain file.
+void StartupTest::unwritableDataSourceFileEndsTheProgram() {
+    test::RunDirectory run(true);
+    writeFile(run.env().filePath(u"plain"_s), "x");
+    const QString ini = run.env().filePath(u"plain/odbc.ini"_s);
+    qputenv("ODBCINI", QFile::encodeName(ini));
+    QVERIFY(!run.app().open());
+    QCOMPARE(run.messages().texts(),
+             QStringList{u"不能写入数据源 pelx：%1: Not a directory"_s.arg(ini)});
+    QVERIFY(!anyWindowOpen());
+}
+
+// The driver could not read the entry from a file it cannot write.
+void StartupTest::unwritableDataSourceFileEndsTheProgramEvenWithTheRightEntry() {
+    test::RunDirectory run(true);
+    const QString dir = QDir::currentPath();
+    writeFile(run.env().odbcIni(),
+              u"[ODBC Data Sources]\npelx=SQLite3\n\n[pelx]\nDriver=%1/libsqlite3odbc.so\n"
+              u"Uid=dba\nPWD=wqk\nstart=\nDatabaseFile=%1/pelx.db\nDebug=no\n"
+              u"Database=%1/pelx.db\nNoCreat=1\nTimeout=1000\n"_s.arg(dir)
+                  .toUtf8());
+    Unwritable locked(run.env().odbcIni());
+    if (!locked.made()) QSKIP("cannot make a file unwritable here");
+    QVERIFY(!run.app().open());
+    const QString reason = geteuid() == 0 ? u"Operation not permitted"_s : u"Permission denied"_s;
+    QCOMPARE(run.messages().texts(),
+             QStringList{u"不能写入数据源 pelx：%1: %2"_s.arg(run.env().odbcIni(), reason)});
+    QVERIFY(!anyWindowOpen());
 }
 
 }  // namespace pelx

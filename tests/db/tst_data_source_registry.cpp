@@ -6,7 +6,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-using pelx::registryGet;
 using pelx::registrySet;
 
 namespace {
@@ -55,7 +54,6 @@ private slots:
     void valuesWithALineBreakAreNeverWritten_data();
     void valuesWithALineBreakAreNeverWritten();
     void unwritableFileIsRefusedWithTheReason();
-    void writtenValuesReadBack();
 };
 
 void TstDataSourceRegistry::valuesLandInOrderInTheFileNamedByOdbcini() {
@@ -194,19 +192,6 @@ void TstDataSourceRegistry::unwritableFileIsRefusedWithTheReason() {
     QString error;
     QVERIFY(!registrySet(kPelx, u"Debug"_s, u"no"_s, &error));
     QCOMPARE(error, ini + u": Not a directory"_s);
-}
-
-void TstDataSourceRegistry::writtenValuesReadBack() {
-    pelx::test::TestEnvironment env;
-    QCOMPARE(registryGet(kPelx, u"Debug"_s), std::nullopt);
-    QVERIFY(registrySet(kPelx, u"Debug"_s, u"no"_s));
-    QVERIFY(registrySet(kPelx, u"start"_s, u""_s));
-    QVERIFY(registrySet(kPelx, u"DatabaseFile"_s, u"/run/资产/pelx.db"_s));
-    QCOMPARE(registryGet(kPelx, u"Debug"_s), u"no"_s);
-    QCOMPARE(registryGet(kPelx, u"start"_s), u""_s);
-    QCOMPARE(registryGet(kPelx, u"DatabaseFile"_s), u"/run/资产/pelx.db"_s);
-    QCOMPARE(registryGet(kPelx, u"PWD"_s), std::nullopt);
-    QCOMPARE(registryGet(kSources, u"pelx"_s), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TstDataSourceRegistry)
