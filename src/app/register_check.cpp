@@ -18,19 +18,19 @@ std::optional<QString> unreadable(Transaction& sqlca, const QString& table) {
 
 }  // namespace
 
+// A file that is no database, or one that another program holds locked, fails the
+// first query with the driver's text; the SQLite driver's catalogue would list no
+// table for it, without a word, and would make a lock be waited for twice.
 std::optional<QString> registerProblem(Transaction& sqlca) {
+    const QStringList tables = schemaTables();
+    if (std::optional<QString> problem = unreadable(sqlca, tables.first())) return problem;
     QStringList listed;
     if (sqlca.tableNames(listed) != 0) return sqlca.sqlErrText();
-    const QStringList tables = schemaTables();
     QStringList missing;
     for (const QString& table : tables)
         if (!listed.contains(table)) missing << table;
-    // The SQLite driver lists no table, without a word, for a file that is no
-    // database or that another program holds locked: a query tells which.
-    if (missing == tables)
-        if (std::optional<QString> problem = unreadable(sqlca, tables.first())) return problem;
     if (!missing.isEmpty()) return u"缺少数据表：%1"_s.arg(missing.join(u"、"_s));
-    for (const QString& table : tables)
+    for (const QString& table : tables.sliced(1))
         if (std::optional<QString> problem = unreadable(sqlca, table)) return problem;
     return std::nullopt;
 }

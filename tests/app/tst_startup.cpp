@@ -250,8 +250,12 @@ void StartupTest::unusableRegisterIsReportedAndEndsTheProgram_data() {
     QTest::newRow("two tables missing") << Prepare([](test::RunDirectory& run) {
         QVERIFY(run.writeRegister());
         QVERIFY(run.execute(u"DROP TABLE 借还记录"_s));
+        QVERIFY(run.execute(u"DROP TABLE 员工信息"_s));
+    }) << u"缺少数据表：员工信息、借还记录"_s;
+    QTest::newRow("no first table") << Prepare([](test::RunDirectory& run) {
+        QVERIFY(run.writeRegister());
         QVERIFY(run.execute(u"DROP TABLE 类别编号"_s));
-    }) << u"缺少数据表：类别编号、借还记录"_s;
+    }) << u"[SQLite]no such table: 类别编号 (1)"_s;
 }
 
 // The program ends as after a failed connection, and the file stays as it was.
