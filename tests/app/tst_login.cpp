@@ -59,6 +59,13 @@ struct Login {
     DataViewControl* form = nullptr;
 };
 
+// An account "old" whose password is still stored in the clear.
+const QString kPlainPassword = u"Plain Text 1"_s;
+void addPlainTextAccount(test::RunDirectory& run) {
+    QVERIFY(run.execute(u"insert into 用户管理 (编号, 用户名, 密码, 权限) values (?, ?, ?, ?)"_s,
+                        {u"old"_s, u"旧账户"_s, kPlainPassword, u"操作员"_s}));
+}
+
 QStringList disabledEntries(const MainFrame& frame) {
     QStringList disabled;
     for (QAction* action : frame.menu()->findChildren<QAction*>()) {
@@ -190,12 +197,8 @@ void LoginTest::nullStoredPasswordNeverLogsIn() {
 }
 
 void LoginTest::plainTextPasswordIsReplacedByItsHash() {
-    const QString plain = u"Plain Text 1"_s;
-    Login l([&plain](test::RunDirectory& run) {
-        QVERIFY(
-            run.execute(u"insert into 用户管理 (编号, 用户名, 密码, 权限) values (?, ?, ?, ?)"_s,
-                        {u"old"_s, u"旧账户"_s, plain, u"操作员"_s}));
-    });
+    const QString plain = kPlainPassword;
+    Login l(addPlainTextAccount);
     l.loginAs(u"old"_s, u"plain text 1"_s);
     QCOMPARE(l.texts(), QStringList({refused}));
     QCOMPARE(l.run.storedPassword(u"old"_s).toString(), plain);
@@ -232,12 +235,8 @@ void LoginTest::theOpenProgramLeavesTheRegisterWritable() {
 // its commit fails within the timeout (2,000 ms) and a second, is rolled back, and
 // the login goes on; the next login tries again.
 void LoginTest::aLockedRewriteDoesNotStopTheLogin() {
-    const QString plain = u"Plain Text 1"_s;
-    Login l([&plain](test::RunDirectory& run) {
-        QVERIFY(
-            run.execute(u"insert into 用户管理 (编号, 用户名, 密码, 权限) values (?, ?, ?, ?)"_s,
-                        {u"old"_s, u"旧账户"_s, plain, u"操作员"_s}));
-    });
+    const QString plain = kPlainPassword;
+    Login l(addPlainTextAccount);
     test::LockHolder reader(l.run.databaseFile(), test::LockHolder::Reading);
     QVERIFY2(reader.holding(), qPrintable(reader.error()));
     l.chooseAccount(u"old"_s);
