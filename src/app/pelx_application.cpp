@@ -1,6 +1,8 @@
 #include "app/pelx_application.h"
 
 #include "app/login_window.h"
+#include "app/register_check.h"
+#include "app/startup_messages.h"
 #include "app/window_catalog.h"
 #include "db/data_source_registry.h"
 #include "db/transaction.h"
@@ -35,42 +37,73 @@ void PelxApplication::create(std::unique_ptr<MessageBoxes> messages) {
 }
 
 bool PelxApplication::open() {
-    settings_ = loadSettings();
-    registerDataSource(QDir::currentPath());
+    QList<InvalidSetting> invalid;
+    settings_ = loadSettings(invalid);
+    if (!invalid.isEmpty()) messages_->message(u"提示"_s, invalidSettingsMessage(invalid));
+    if (!registerDataSource(QDir::currentPath())) return false;
 
     Transaction& sqlca = *sqlca_;
     sqlca.dbms = u"ODBC"_s;
     sqlca.autoCommit = false;
     sqlca.dbParm = u"ConnectString='DSN=pelx'"_s;
     sqlca.connect();
-    if (sqlca.sqlCode() == 0) {
-        login_ = new LoginWindow(globals_, [this] { return openMainFrame(); });
-        login_->open();
-        return true;
+    std::optional<QString> problem;
+    if (sqlca.sqlCode() != 0)
+        problem = sqlca.sqlErrText();
+    else
+        problem = registerProblem(sqlca);
+    if (problem) {
+        messages_->message(u"提示"_s, connectionFailedMessage(*problem));
+        return false;
     }
-    messages_->message(u"提示"_s, u"数据库不存在或连接失败"_s + sqlca.sqlErrText());
-    return false;
+    login_ = new LoginWindow(globals_, [this] { return openMainFrame(); });
+    login_->open();
+    return true;
 }
 
 // The seven values of the data source, then what the SQLite driver itself reads:
 // the file under "Database", "NoCreat" so that a missing file is not created
-// empty, and its busy timeout, so that a save meeting a lock fails within seconds.
-// Failed writes are not reported: the connection then uses what the source holds.
-void PelxApplication::registerDataSource(const QString& directory) const {
+// empty, and its busy timeout. The driver waits out its timeout, then tries the
+// statement or commit once more and waits it out again (a Timeout of 1,000 ms
+// failed after 2 s here), so it is given half the setting.
+QList<PelxApplication::DataSourceValue> PelxApplication::dataSourceValues(
+    const QString& directory) const {
     const QString databaseFile = directory + u"/pelx.db"_s;
     const QString startLine;  // the embedded engine has no program of its own
     const QString driverLibrary = directory + u'/' + settings_.driverLibrary;
+    const QString driverTimeout = QString::number((settings_.timeoutMilliseconds + 1) / 2);
+    return {
+        {dataSources, u"pelx"_s, settings_.driverName},
+        {dataSource, u"Driver"_s, driverLibrary},
+        {dataSource, u"Uid"_s, u"dba"_s},
+        {dataSource, u"PWD"_s, settings_.databasePassword},
+        {dataSource, u"start"_s, startLine},
+        {dataSource, u"DatabaseFile"_s, databaseFile},
+        {dataSource, u"Debug"_s, u"no"_s},
+        {dataSource, u"Database"_s, databaseFile},
+        {dataSource, u"NoCreat"_s, u"1"_s},
+        {dataSource, u"Timeout"_s, driverTimeout},
+    };
+}
 
-    registrySet(dataSources, u"pelx"_s, settings_.driverName);
-    registrySet(dataSource, u"Driver"_s, driverLibrary);
-    registrySet(dataSource, u"Uid"_s, u"dba"_s);
-    registrySet(dataSource, u"PWD"_s, settings_.databasePassword);
-    registrySet(dataSource, u"start"_s, startLine);
-    registrySet(dataSource, u"DatabaseFile"_s, databaseFile);
-    registrySet(dataSource, u"Debug"_s, u"no"_s);
-    registrySet(dataSource, u"Database"_s, databaseFile);
-    registrySet(dataSource, u"NoCreat"_s, u"1"_s);
-    registrySet(dataSource, u"Timeout"_s, QString::number(settings_.timeoutMilliseconds));
+// Nothing is written when a value would break the file's lines. A file that
+// cannot be written ends the program even when it holds the right entry: unixODBC
+// opens the file for writing before it reads it, and when it cannot, the SQLite
+// driver finds no "Database" and opens an empty database of its own.
+bool PelxApplication::registerDataSource(const QString& directory) const {
+    const QList<DataSourceValue> values = dataSourceValues(directory);
+    for (const DataSourceValue& v : values) {
+        if (isRegistryValue(v.value)) continue;
+        messages_->message(u"提示"_s, unwritableValueMessage(v.name, v.value, v.name != u"PWD"_s));
+        return false;
+    }
+    for (const DataSourceValue& v : values) {
+        QString failure;
+        if (registrySet(v.key, v.name, v.value, &failure)) continue;
+        messages_->message(u"提示"_s, dataSourceWriteMessage(failure));
+        return false;
+    }
+    return true;
 }
 
 MainFrame* PelxApplication::frame() const {

@@ -27,7 +27,8 @@ public:
     // boxes are Qt's unless a test hands in its own.
     void create(std::unique_ptr<MessageBoxes> messages = nullptr);
     // The startup sequence. True when the login window is open; false when the
-    // connection failed, the message has been shown and no window is open.
+    // data source could not be written, the connection failed or the database is
+    // no usable register: the message has been shown and no window is open.
     bool open();
     // Destroys the global objects, after any window that still uses them.
     void destroy();
@@ -37,7 +38,13 @@ public:
     const Settings& settings() const { return settings_; }
 
 private:
-    void registerDataSource(const QString& directory) const;
+    struct DataSourceValue {
+        QString key;
+        QString name;
+        QString value;
+    };
+    QList<DataSourceValue> dataSourceValues(const QString& directory) const;
+    bool registerDataSource(const QString& directory) const;
     MainFrame* openMainFrame();
 
     Globals globals_;

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace pelx {
@@ -24,9 +26,45 @@ void prepareFile(const QString& path) {
     QFile::setPermissions(path, ownerOnly);
 }
 
-QVariant value(QSettings& file, const QString& key, const QVariant& fallback) {
-    if (!file.contains(key)) file.setValue(key, fallback);
-    return file.value(key);
+// The text of a value; an unquoted comma makes QSettings read a list.
+QString textOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u", "_s);
+    return value.toString();
+}
+
+class SettingsReader {
+public:
+    SettingsReader(QSettings& file, QList<InvalidSetting>& invalid)
+        : file_(file), invalid_(invalid) {}
+
+    // The value of `key`, or `fallback` when it is missing (and then written) or
+    // fails `valid`.
+    QString text(const QString& key, const QString& fallback,
+                 const std::function<bool(const QString&)>& valid = {}) {
+        if (!file_.contains(key)) file_.setValue(key, fallback);
+        const QString value = textOf(file_.value(key));
+        if (!valid || valid(value)) return value;
+        invalid_.append({key, value, fallback});
+        return fallback;
+    }
+
+private:
+    QSettings& file_;
+    QList<InvalidSetting>& invalid_;
+};
+
+bool isTimeout(const QString& text) {
+    bool whole = false;
+    const int ms = text.toInt(&whole);
+    return whole && ms >= 0 && ms <= kMaxTimeoutMilliseconds;
+}
+
+bool isFileName(const QString& text) {
+    return !text.isEmpty() && !text.contains(u'/') && text != u"."_s && text != u".."_s;
+}
+
+bool isPresent(const QString& text) {
+    return !text.trimmed().isEmpty();
 }
 
 }  // namespace
@@ -36,18 +74,18 @@ QString settingsFilePath() {
            u"/pelx/pelx.conf"_s;
 }
 
-Settings loadSettings() {
+Settings loadSettings(QList<InvalidSetting>& invalid) {
     const QString path = settingsFilePath();
     prepareFile(path);
     QSettings file(path, QSettings::IniFormat);
+    SettingsReader read(file, invalid);
     Settings settings;
-    settings.databasePassword = value(file, u"database/password"_s, u"wqk"_s).toString();
-    settings.driverName = value(file, u"database/driverName"_s, u"SQLite3"_s).toString();
+    settings.databasePassword = read.text(u"database/password"_s, u"wqk"_s);
+    settings.driverName = read.text(u"database/driverName"_s, u"SQLite3"_s, isPresent);
     settings.driverLibrary =
-        value(file, u"database/driverLibrary"_s, u"libsqlite3odbc.so"_s).toString();
-    settings.timeoutMilliseconds = value(file, u"database/timeout"_s, 2000).toInt();
-    settings.makerAddress =
-        value(file, u"frame/makerAddress"_s, u"https://pelx.example.org"_s).toString();
+        read.text(u"database/driverLibrary"_s, u"libsqlite3odbc.so"_s, isFileName);
+    settings.timeoutMilliseconds = read.text(kTimeoutKey, u"2000"_s, isTimeout).toInt();
+    settings.makerAddress = read.text(u"frame/makerAddress"_s, u"https://pelx.example.org"_s);
     file.sync();
     QFile::setPermissions(path, ownerOnly);
     return settings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace pelx {
@@ -15,10 +16,23 @@ struct Settings {
     int timeoutMilliseconds = 0;  // how long a statement waits for another program's lock
 };
 
+// A value in the file that the program cannot use; it runs on the default instead
+// and leaves the file as it is, for the administrator to mend.
+struct InvalidSetting {
+    QString key;
+    QString value;  // as the file holds it
+    QString used;   // the default
+};
+
+// How long a statement waits for a lock, at most a minute.
+inline const QString kTimeoutKey = QStringLiteral("database/timeout");
+inline constexpr int kMaxTimeoutMilliseconds = 60000;
+
 // $XDG_CONFIG_HOME/pelx/pelx.conf (~/.config/pelx/pelx.conf).
 QString settingsFilePath();
 
-// Reads the settings, writing the defaults of missing ones back to the file.
-Settings loadSettings();
+// Reads the settings, writing the defaults of missing ones back to the file; each
+// value that fails its check is listed in `invalid` and replaced by its default.
+Settings loadSettings(QList<InvalidSetting>& invalid);
 
 }  // namespace pelx

@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QStringList>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -25,37 +28,67 @@ std::optional<QString> sectionOf(const QString& key) {
     return parts.last();
 }
 
-// The same file unixODBC takes: $ODBCINI, else .odbc.ini in the account's home
-// directory from the password database (not $HOME).
-QByteArray userDataSourceFile() {
-    const QByteArray named = qgetenv("ODBCINI");
-    if (!named.isEmpty()) return named;
-    const passwd* account = getpwuid(getuid());
-    return QByteArray(account && account->pw_dir ? account->pw_dir : "/home") + "/.odbc.ini";
+bool failWith(QString* error, const QString& reason) {
+    if (error) *error = reason;
+    return false;
 }
 
 // unixODBC would create a missing file with the umask's default (0644).
-bool makeOwnerOnly(const QByteArray& path) {
-    const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) return false;
-    const bool ok = fchmod(fd, S_IRUSR | S_IWUSR) == 0;
-    close(fd);
-    return ok;
+bool makeOwnerOnly(const QString& path, QString* error) {
+    const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC,
+                        S_IRUSR | S_IWUSR);
+    const bool ok = fd >= 0 && fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    const int reason = errno;
+    if (fd >= 0) close(fd);
+    if (ok) return true;
+    return failWith(error, u"%1: %2"_s.arg(path, QString::fromLocal8Bit(strerror(reason))));
+}
+
+// The installer's own message for its last failure.
+QString installerError() {
+    DWORD code = 0;
+    char message[SQL_MAX_MESSAGE_LENGTH] = {};
+    WORD length = 0;
+    if (SQLInstallerError(1, &code, message, sizeof message, &length) == SQL_NO_DATA)
+        return u"the ODBC installer gives no reason"_s;
+    return QString::fromLocal8Bit(message);
 }
 
 }  // namespace
 
-bool registrySet(const QString& key, const QString& valueName, const QString& value) {
+bool isRegistryValue(const QString& value) {
+    for (const QChar c : value) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            return false;
+    }
+    return true;
+}
+
+QString userDataSourceFile() {
+    const QByteArray named = qgetenv("ODBCINI");
+    if (!named.isEmpty()) return QFile::decodeName(named);
+    const passwd* account = getpwuid(getuid());
+    return QFile::decodeName(account && account->pw_dir ? account->pw_dir : "/home") +
+           u"/.odbc.ini"_s;
+}
+
+bool registrySet(const QString& key, const QString& valueName, const QString& value,
+                 QString* error) {
     const std::optional<QString> section = sectionOf(key);
-    if (!section) return false;
-    const QByteArray path = userDataSourceFile();
-    if (!makeOwnerOnly(path)) return false;
+    if (!section) return failWith(error, u"%1: no key of the user's ODBC data sources"_s.arg(key));
+    if (!isRegistryValue(valueName) || !isRegistryValue(value))
+        return failWith(error, u"%1: a line break or control character in a value"_s.arg(key));
+    const QString path = userDataSourceFile();
+    if (!makeOwnerOnly(path, error)) return false;
     SQLSetConfigMode(ODBC_USER_DSN);
     const bool written =
         SQLWritePrivateProfileString(section->toUtf8().constData(), valueName.toUtf8().constData(),
                                      value.toUtf8().constData(), "odbc.ini");
     SQLSetConfigMode(ODBC_BOTH_DSN);
-    return written && makeOwnerOnly(path);
+    if (!written) return failWith(error, u"%1: %2"_s.arg(path, installerError()));
+    return makeOwnerOnly(path, error);
 }
 
 }  // namespace pelx

@@ -1,5 +1,6 @@
 #include "db/transaction.h"
 
+#include "db/odbc/catalog.h"
 #include "db/odbc/connection.h"
 #include "db/odbc/row_reader.h"
 #include "db/odbc/statement.h"
@@ -96,6 +97,13 @@ bool Transaction::endIfIdle(odbc::Error& error) {
     return connection_->rollback(error);
 }
 
+bool Transaction::endRead(bool read, odbc::Error& error) {
+    odbc::Error ending;
+    const bool ended = endIfIdle(ending);
+    if (read && !ended) error = ending;
+    return read && ended;
+}
+
 bool Transaction::isConnected() const {
     return connection_ != nullptr;
 }
@@ -117,8 +125,7 @@ Expected<QList<Row>> Transaction::query(const QString& sql, const QList<Param>& 
     std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
     const bool read = statement && odbc::readAllRows(*statement, columns, rows, error, progress);
     statement.reset();
-    odbc::Error ending;
-    if (!read || !endIfIdle(ending)) return failure(read ? ending : error);
+    if (!endRead(read, error)) return failure(error);
     succeed(0, rows.size());
     return rows;
 }
@@ -158,6 +165,17 @@ Expected<qint64> Transaction::run(const QString& sql, const QList<Param>& params
     changePending_ = true;
     succeed(0, rows);
     return rows;
+}
+
+int Transaction::tableNames(QStringList& names) {
+    names.clear();
+    if (!connection_) return fail(notConnected());
+    odbc::Error error;
+    QStringList listed;
+    if (!endRead(odbc::tableNames(*connection_, listed, error), error)) return fail(error);
+    names = listed;
+    succeed(0, names.size());
+    return sqlCode_;
 }
 
 void Transaction::succeed(int code, qint64 rows) {

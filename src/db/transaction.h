@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -74,6 +75,8 @@ public:
                    Row& values);
     // INSERT, UPDATE or DELETE: 0 or -1; sqlNRows() tells how many rows it touched.
     int execute(const QString& sql, const QList<Param>& params);
+    // The names of the database's tables from the driver's catalogue: 0 or -1.
+    int tableNames(QStringList& names);
 
     // select() as a value: every row, or why the query failed.
     Expected<QList<Row>> query(const QString& sql, const QList<Param>& params,
@@ -87,6 +90,9 @@ private:
     int fail(const odbc::Error& error);
     // Ends the transaction when no change is pending in it.
     bool endIfIdle(odbc::Error& error);
+    // After a read, ends the transaction when it is idle; false, with the reason
+    // in `error`, when the read or the ending failed.
+    bool endRead(bool read, odbc::Error& error);
     Failure failure(const odbc::Error& error);
 
     std::unique_ptr<odbc::Connection> connection_;

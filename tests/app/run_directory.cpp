@@ -24,14 +24,7 @@ bool connectTo(Transaction& connection, const QString& databaseFile) {
 
 RunDirectory::RunDirectory(bool withDatabase) {
     QFile::link(TestEnvironment::driverPath(), env_.filePath(u"libsqlite3odbc.so"_s));
-    if (withDatabase) {
-        DatabaseOptions options;
-        options.adminPassword = adminPassword;
-        options.demo = true;
-        options.operatorPassword = operatorPassword;
-        QString error;
-        if (!writeDatabase(databaseFile(), options, &error)) qFatal("%s", qPrintable(error));
-    }
+    if (withDatabase && !writeRegister()) qFatal("cannot write the register");
     auto messages = std::make_unique<ScriptedMessageBoxes>();
     messages_ = messages.get();
     app_.create(std::move(messages));
@@ -40,6 +33,17 @@ RunDirectory::RunDirectory(bool withDatabase) {
 RunDirectory::~RunDirectory() {
     QApplication::closeAllWindows();
     app_.destroy();
+}
+
+bool RunDirectory::writeRegister() {
+    DatabaseOptions options;
+    options.adminPassword = adminPassword;
+    options.demo = true;
+    options.operatorPassword = operatorPassword;
+    QString error;
+    if (writeDatabase(databaseFile(), options, &error)) return true;
+    qWarning("%s", qPrintable(error));
+    return false;
 }
 
 bool RunDirectory::execute(const QString& sql, const QList<QVariant>& values) {

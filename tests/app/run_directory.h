@@ -25,6 +25,8 @@ public:
     ScriptedMessageBoxes& messages() { return *messages_; }
     QString databaseFile() const { return env_.filePath(QStringLiteral("pelx.db")); }
 
+    // Writes the register with its two accounts.
+    bool writeRegister();
     // A statement on the register through a connection of its own, committed.
     bool execute(const QString& sql, const QList<QVariant>& values = {});
     // 密码 of an account as a second connection reads it.

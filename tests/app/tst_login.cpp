@@ -4,10 +4,12 @@
 #include "frame/main_menu.h"
 #include "frame/picture_control.h"
 #include "run_directory.h"
+#include "support/lock_holder.h"
 #include "text/password_hash.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -15,6 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace pelx {
 namespace {
+
+using test::writableByAnother;
 
 const QString refused = u"密码不正确"_s;
 const QString noAccount = u"请选择登陆人员"_s;
@@ -56,6 +60,13 @@ struct Login {
     DataViewControl* form = nullptr;
 };
 
+// An account "old" whose password is still stored in the clear.
+const QString kPlainPassword = u"Plain Text 1"_s;
+void addPlainTextAccount(test::RunDirectory& run) {
+    QVERIFY(run.execute(u"insert into 用户管理 (编号, 用户名, 密码, 权限) values (?, ?, ?, ?)"_s,
+                        {u"old"_s, u"旧账户"_s, kPlainPassword, u"操作员"_s}));
+}
+
 QStringList disabledEntries(const MainFrame& frame) {
     QStringList disabled;
     for (QAction* action : frame.menu()->findChildren<QAction*>()) {
@@ -82,6 +93,8 @@ private slots:
     void plainTextPasswordIsReplacedByItsHash();
     void loginWindowIsAWindowToAssistiveTechnology();
     void upAndDownLeaveTheFormInPlace();
+    void theOpenProgramLeavesTheRegisterWritable();
+    void aLockedRewriteDoesNotStopTheLogin();
     void closingTheWindowEndsTheProgram_data();
     void closingTheWindowEndsTheProgram();
 };
@@ -189,12 +202,8 @@ void LoginTest::nullStoredPasswordNeverLogsIn() {
 }
 
 void LoginTest::plainTextPasswordIsReplacedByItsHash() {
-    const QString plain = u"Plain Text 1"_s;
-    Login l([&plain](test::RunDirectory& run) {
-        QVERIFY(
-            run.execute(u"insert into 用户管理 (编号, 用户名, 密码, 权限) values (?, ?, ?, ?)"_s,
-                        {u"old"_s, u"旧账户"_s, plain, u"操作员"_s}));
-    });
+    const QString plain = kPlainPassword;
+    Login l(addPlainTextAccount);
     l.loginAs(u"old"_s, u"plain text 1"_s);
     QCOMPARE(l.texts(), QStringList({refused}));
     QCOMPARE(l.run.storedPassword(u"old"_s).toString(), plain);
@@ -212,6 +221,40 @@ void LoginTest::plainTextPasswordIsReplacedByItsHash() {
     for (const QString& code : {u"admin"_s, u"czy"_s, u"old"_s}) {
         QVERIFY(isPasswordHash(l.run.storedPassword(code).toString()));
     }
+}
+
+// Another program (a second copy, a backup) can write at every stage.
+void LoginTest::theOpenProgramLeavesTheRegisterWritable() {
+    Login l;
+    const QString file = l.run.databaseFile();
+    QVERIFY(writableByAnother(file));
+    l.loginAs(u"czy"_s, test::RunDirectory::operatorPassword);
+    QVERIFY(l.frame());
+    QVERIFY(writableByAnother(file));
+    l.frame()->menu()->entry(u"m_类别编号"_s)->trigger();
+    QVERIFY(writableByAnother(file));
+    QVERIFY(l.run.execute(u"insert into 类别编号 (类别编号) values ('另一程序')"_s));
+}
+
+// The rewrite of a password stored in the clear meets another program's read:
+// its commit fails within the timeout (2,000 ms) and a second, is rolled back, and
+// the login goes on; the next login tries again.
+void LoginTest::aLockedRewriteDoesNotStopTheLogin() {
+    const QString plain = kPlainPassword;
+    Login l(addPlainTextAccount);
+    test::LockHolder reader(l.run.databaseFile(), test::LockHolder::Reading);
+    QVERIFY2(reader.holding(), qPrintable(reader.error()));
+    l.chooseAccount(u"old"_s);
+    l.typePassword(plain);
+    QElapsedTimer timer;
+    timer.start();
+    l.pressLogin();
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(l.frame());
+    QVERIFY(l.texts().isEmpty());
+    reader.release();
+    QVERIFY(writableByAnother(l.run.databaseFile()));
+    QCOMPARE(l.run.storedPassword(u"old"_s).toString(), plain);
 }
 
 void LoginTest::closingTheWindowEndsTheProgram_data() {

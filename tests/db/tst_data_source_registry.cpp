@@ -51,6 +51,9 @@ private slots:
     void keysOutsideTheUserDataSourcesAreRefused();
     void keyNamesIgnoreCase();
     void writtenDataSourceIsWhatTheDriverManagerReads();
+    void valuesWithALineBreakAreNeverWritten_data();
+    void valuesWithALineBreakAreNeverWritten();
+    void unwritableFileIsRefusedWithTheReason();
 };
 
 void TstDataSourceRegistry::valuesLandInOrderInTheFileNamedByOdbcini() {
@@ -148,6 +151,47 @@ void TstDataSourceRegistry::writtenDataSourceIsWhatTheDriverManagerReads() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QCOMPARE(sqlca.connect(), 0);
+}
+
+void TstDataSourceRegistry::valuesWithALineBreakAreNeverWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("line feed") << u"Database"_s << u"/run/a\n[other]\nDriver=/x.so/pelx.db"_s;
+    QTest::newRow("carriage return") << u"Database"_s << u"/run/a\rb"_s;
+    QTest::newRow("tab") << u"PWD"_s << u"a\tb"_s;
+    QTest::newRow("escape") << u"PWD"_s << u"a\x1b"_s;
+    QTest::newRow("delete") << u"PWD"_s << u"a\x7f"_s;
+    QTest::newRow("line separator") << u"PWD"_s << u"a\u2028b"_s;
+    QTest::newRow("in the name") << u"PWD\nDriver"_s << u"x"_s;
+}
+
+void TstDataSourceRegistry::valuesWithALineBreakAreNeverWritten() {
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    pelx::test::TestEnvironment env;
+    const QByteArray before = "; shared\n[other]\nDriver = /usr/lib/other.so\n\n[pelx]\nPWD=old\n";
+    QFile file(env.odbcIni());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(before);
+    file.close();
+    QString error;
+    QVERIFY(!registrySet(kPelx, name, value, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+// Even root cannot write below a plain file.
+void TstDataSourceRegistry::unwritableFileIsRefusedWithTheReason() {
+    pelx::test::TestEnvironment env;
+    QFile plain(env.filePath(u"plain"_s));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString ini = plain.fileName() + u"/odbc.ini"_s;
+    qputenv("ODBCINI", QFile::encodeName(ini));
+    QString error;
+    QVERIFY(!registrySet(kPelx, u"Debug"_s, u"no"_s, &error));
+    QCOMPARE(error, ini + u": Not a directory"_s);
 }
 
 QTEST_GUILESS_MAIN(TstDataSourceRegistry)

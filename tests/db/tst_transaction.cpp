@@ -55,6 +55,7 @@ private slots:
     void twoConnectionsSaveInTurn();
     void failedCommitIsRolledBack();
     void failedWriteWithNothingPendingHoldsNoLock();
+    void catalogueListsTheTables();
 
 private:
     void openFixture(Transaction& t, bool autoCommit, int timeout = 2000);
@@ -453,6 +454,29 @@ void TstTransaction::failedWriteWithNothingPendingHoldsNoLock() {
     QCOMPARE(t.sqlDbCode(), 5);
     writer.release();
     QVERIFY(writableByAnother(dbFile_));
+}
+
+void TstTransaction::catalogueListsTheTables() {
+    QStringList names;
+    QCOMPARE(sqlca_->tableNames(names), 0);
+    QCOMPARE(names, QStringList());
+    createTable(u"CREATE TABLE 用户管理 (编号 char(50))"_s);
+    createTable(u"CREATE VIEW v AS SELECT * FROM 用户管理"_s);
+    createTable(u"CREATE TABLE t (k long)"_s);
+    QCOMPARE(sqlca_->tableNames(names), 0);
+    names.sort();
+    QCOMPARE(names, (QStringList{u"t"_s, u"用户管理"_s}));
+    QVERIFY(writableByAnother(dbFile_));
+
+    QFile file(dbFile_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    // The SQLite driver lists no table, and reports nothing, for a file that is no database.
+    Transaction garbage;
+    openFixture(garbage, false);
+    QCOMPARE(garbage.tableNames(names), 0);
+    QCOMPARE(names, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstTransaction)

@@ -123,6 +123,11 @@ void TstViewsAgainstSchema::bothScriptsDeclareTheSameTables() {
     const QMap<QString, QStringList> postgres =
         declaredColumns(pelx::schemaScript(u"PostgreSQL"_s));
     QCOMPARE(sqlite.size(), 13);
+    QCOMPARE(QStringList(sqlite.keys()), [] {
+        QStringList tables = pelx::schemaTables();
+        tables.sort();
+        return tables;
+    }());
     QCOMPARE(postgres, sqlite);
     QCOMPARE(sqlite.value(u"固定资产"_s).size(), 20);
     QCOMPARE(sqlite.value(u"使用状态"_s), QStringList{u"使用状况"_s});

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QtTest>
 
@@ -52,6 +53,10 @@ private slots:
     void refusesOptionsWithoutPasswords_data();
     void refusesOptionsWithoutPasswords();
     void failureInAMissingDirectoryLeavesNothing();
+    void refusesPasswordsTheLoginCannotTake_data();
+    void refusesPasswordsTheLoginCannotTake();
+    void danglingLinkIsAnExistingFile();
+    void leftoverOfAKilledRunIsRemoved();
     void demoAccountsAndRecords();
     void demoRecordsHoldValuesOfTheirLists_data();
     void demoRecordsHoldValuesOfTheirLists();
@@ -175,8 +180,69 @@ void TstDatabaseWriter::failureInAMissingDirectoryLeavesNothing() {
     const QString file = env.filePath(u"missing/pelx.db"_s);
     QString error;
     QVERIFY(!pelx::writeDatabase(file, RegisterFixture::options(false), &error));
-    QVERIFY2(error.contains(file), qPrintable(error));
+    QCOMPARE(error, file + u": unable to open database file"_s);
     QVERIFY(!QFile::exists(file));
+}
+
+void TstDatabaseWriter::refusesPasswordsTheLoginCannotTake_data() {
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("error");
+    const QString tooLong =
+        u"the %1 password is longer than the login takes: at most 50 bytes "
+        u"in GBK (50 ASCII or 25 Chinese characters)"_s;
+    const QString notGbk =
+        u"the %1 password holds a character that GBK cannot encode, which the login cannot take"_s;
+    QTest::newRow("50 ASCII") << true << QString(50, u'a') << QString();
+    QTest::newRow("25 Chinese") << false << QString(25, u'密') << QString();
+    QTest::newRow("51 ASCII") << true << QString(51, u'a') << tooLong.arg(u"administrator"_s);
+    QTest::newRow("26 Chinese") << true << QString(26, u'密') << tooLong.arg(u"administrator"_s);
+    QTest::newRow("10,000 characters")
+        << false << QString(10000, u'x') << tooLong.arg(u"operator"_s);
+    QTest::newRow("no GBK form") << true << u"pass\u0E01word"_s << notGbk.arg(u"administrator"_s);
+}
+
+// The account would be locked out for good: the old file stays.
+void TstDatabaseWriter::refusesPasswordsTheLoginCannotTake() {
+    QFETCH(bool, admin);
+    QFETCH(QString, password);
+    QFETCH(QString, error);
+    pelx::test::TestEnvironment env;
+    const QString file = env.filePath(u"pelx.db"_s);
+    pelx::DatabaseOptions options = RegisterFixture::options(true);
+    (admin ? options.adminPassword : options.operatorPassword) = password;
+    QString reason;
+    QCOMPARE(pelx::writeDatabase(file, options, &reason), error.isEmpty());
+    QCOMPARE(reason, error);
+    QCOMPARE(QFile::exists(file), error.isEmpty());
+}
+
+// Writing through the link would land wherever it leads.
+void TstDatabaseWriter::danglingLinkIsAnExistingFile() {
+    pelx::test::TestEnvironment env;
+    const QString file = env.filePath(u"pelx.db"_s);
+    QVERIFY(QFile::link(env.filePath(u"nowhere/pelx.db"_s), file));
+    QString error;
+    QVERIFY(!pelx::writeDatabase(file, RegisterFixture::options(false), &error));
+    QCOMPARE(error, file + u" already exists; --force replaces it"_s);
+    pelx::DatabaseOptions forced = RegisterFixture::options(false);
+    forced.force = true;
+    QVERIFY2(pelx::writeDatabase(file, forced, &error), qPrintable(error));
+    QVERIFY(!QFileInfo(file).isSymLink());
+    QVERIFY(!QFile::exists(env.filePath(u"nowhere"_s)));
+}
+
+void TstDatabaseWriter::leftoverOfAKilledRunIsRemoved() {
+    pelx::test::TestEnvironment env;
+    const QString file = env.filePath(u"pelx.db"_s);
+    QFile leftover(env.filePath(u".pelx.db.part"_s));
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.write("half a register");
+    leftover.close();
+    QString error;
+    QVERIFY2(pelx::writeDatabase(file, RegisterFixture::options(false), &error), qPrintable(error));
+    QCOMPARE(QDir(env.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{u"pelx.db"_s});
 }
 
 void TstDatabaseWriter::demoAccountsAndRecords() {

@@ -1,7 +1,9 @@
 #include "register_fixture.h"
 #include "text/password_hash.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -63,6 +65,7 @@ private slots:
     void generatedPasswordsArePrintedAndStoredAsHashes();
     void givenPasswordIsStoredButNotPrinted();
     void generatedRegisterHasEveryKindOfCard();
+    void killedRunLeavesOnlyWhatTheNextRunRemoves();
     void refusals_data();
     void refusals();
 
@@ -125,6 +128,23 @@ void TstDbtoolCommand::generatedRegisterHasEveryKindOfCard() {
              0);
 }
 
+void TstDbtoolCommand::killedRunLeavesOnlyWhatTheNextRunRemoves() {
+    const QString file = env_->filePath(u"pelx.db"_s);
+    const QString part = env_->filePath(u".pelx.db.part"_s);
+    QProcess tool;
+    tool.start(QStringLiteral(PELX_DBTOOL), {u"--assets"_s, u"300000"_s, file});
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(part).size() > 0, 20000);
+    tool.kill();
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitStatus(), QProcess::CrashExit);
+    const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
+    QCOMPARE(QDir(env_->path()).entryList(files), QStringList{u".pelx.db.part"_s});
+
+    const Run again = runTool({file});
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(QDir(env_->path()).entryList(files), QStringList{u"pelx.db"_s});
+}
+
 void TstDbtoolCommand::refusals_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("existing");
@@ -138,6 +158,10 @@ void TstDbtoolCommand::refusals_data() {
     QTest::newRow("asset count not a number")
         << QStringList{u"--assets"_s, u"many"_s} << false << 2 << u"--assets takes a count"_s;
     QTest::newRow("unknown option") << QStringList{u"--demos"_s} << false << 2 << u"demos"_s;
+    QTest::newRow("over-long password")
+        << QStringList{u"--admin-password"_s, QString(51, u'a')} << false << 1
+        << u"pelx-dbtool: the administrator password is longer than the login takes"_s;
+    QTest::newRow("dangling link") << QStringList{u"--link"_s} << false << 1 << u"already exists"_s;
 }
 
 void TstDbtoolCommand::refusals() {
@@ -146,6 +170,7 @@ void TstDbtoolCommand::refusals() {
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     const QString file = env_->filePath(u"pelx.db"_s);
+    if (arguments.removeAll(u"--link"_s) > 0) QVERIFY(QFile::link(env_->filePath(u"gone"_s), file));
     QByteArray before;
     if (existing) {
         QCOMPARE(runTool({file}).exitCode, 0);
@@ -156,6 +181,7 @@ void TstDbtoolCommand::refusals() {
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(QFile::exists(file), existing);
     if (existing) QCOMPARE(contents(file), before);
+    QVERIFY(!QFile::exists(env_->filePath(u".pelx.db.part"_s)));
 }
 
 QTEST_GUILESS_MAIN(TstDbtoolCommand)

@@ -1,15 +1,17 @@
 #include "database_writer.h"
 
 #include "accounts.h"
+#include "dataview/core/item_check.h"
 #include "demo_register.h"
 #include "generated_register.h"
 #include "model/schema_script.h"
+#include "model/view_catalog.h"
 #include "sqlite_file.h"
 #include "standard_codes.h"
 #include "text/password_hash.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <filesystem>
 #include <system_error>
@@ -19,10 +21,43 @@ using namespace Qt::StringLiterals;
 namespace pelx {
 namespace {
 
+// A password the login could not take would lock the account out for good: the
+// login's password field holds at most 50 bytes of GBK text.
+QString passwordProblem(const QString& whose, const QString& password) {
+    const ViewDef& login = *findView(u"dw_login"_s);
+    const ColumnDef& field = login.columns.at(login.columnIndex(u"pwd"_s));
+    switch (charFit(field, password)) {
+        case CharFit::Fits:
+            return {};
+        case CharFit::TooLong:
+            return u"the %1 password is longer than the login takes: at most %2 bytes in GBK "
+                   u"(%2 ASCII or %3 Chinese characters)"_s.arg(whose)
+                       .arg(field.charWidth)
+                       .arg(field.charWidth / 2);
+        case CharFit::NotEncodable:
+            break;
+    }
+    return u"the %1 password holds a character that GBK cannot encode, which the login "
+           u"cannot take"_s.arg(whose);
+}
+
+// A symbolic link is there even when it leads nowhere.
+bool isThere(const QString& file) {
+    std::error_code ignored;
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(QFile::encodeName(file).toStdString(), ignored));
+}
+
 QString optionsProblem(const QString& file, const DatabaseOptions& options) {
     if (options.adminPassword.isEmpty()) return u"no administrator password given"_s;
     if (options.demo && options.operatorPassword.isEmpty()) return u"no operator password given"_s;
-    if (QFileInfo::exists(file) && !options.force)
+    if (QString p = passwordProblem(u"administrator"_s, options.adminPassword); !p.isEmpty())
+        return p;
+    if (options.demo) {
+        if (QString p = passwordProblem(u"operator"_s, options.operatorPassword); !p.isEmpty())
+            return p;
+    }
+    if (isThere(file) && !options.force)
         return u"%1 already exists; --force replaces it"_s.arg(file);
     return {};
 }
@@ -50,7 +85,9 @@ bool writeAccount(SqliteFile& db, const Account& account, const QString& passwor
 }
 
 bool writeContents(SqliteFile& db, const DatabaseOptions& options, QString* error) {
-    if (!db.execute(u"BEGIN"_s) || !db.execute(schemaScript(u"SQLite"_s)) || !writeCodes(db)) {
+    // The file is thrown away when anything fails, so no rollback journal is needed.
+    if (!db.execute(u"PRAGMA journal_mode = MEMORY"_s) || !db.execute(u"BEGIN"_s) ||
+        !db.execute(schemaScript(u"SQLite"_s)) || !writeCodes(db)) {
         *error = db.lastError();
         return false;
     }
@@ -71,16 +108,29 @@ bool writeContents(SqliteFile& db, const DatabaseOptions& options, QString* erro
     return false;
 }
 
-bool moveIntoPlace(QTemporaryFile& part, const QString& file, QString* error) {
+// The register is written under a name of its own beside `file`: a run that is
+// killed leaves it behind, and the next run for `file` removes it.
+QString partName(const QString& file) {
+    const QFileInfo info(file);
+    return info.absolutePath() + u"/."_s + info.fileName() + u".part"_s;
+}
+
+bool moveIntoPlace(const QString& part, const QString& file, QString* reason) {
     std::error_code failure;
-    std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(),
+    std::filesystem::rename(QFile::encodeName(part).toStdString(),
                             QFile::encodeName(file).toStdString(), failure);
-    if (failure) {
-        *error = u"%1: %2"_s.arg(file, QString::fromLocal8Bit(failure.message()));
+    if (!failure) return true;
+    *reason = QString::fromLocal8Bit(failure.message());
+    return false;
+}
+
+bool writePart(const QString& part, const DatabaseOptions& options, QString* reason) {
+    SqliteFile db;
+    if (!db.open(part)) {
+        *reason = db.lastError();
         return false;
     }
-    part.setAutoRemove(false);
-    return true;
+    return writeContents(db, options, reason);
 }
 
 }  // namespace
@@ -90,20 +140,13 @@ bool writeDatabase(const QString& file, const DatabaseOptions& options, QString*
         *error = problem;
         return false;
     }
-    QTemporaryFile part(QFileInfo(file).absolutePath() + u"/.pelx-XXXXXX.db"_s);
-    if (!part.open()) {
-        *error = u"%1: %2"_s.arg(file, part.errorString());
-        return false;
-    }
-    part.close();
-    SqliteFile db;
-    if (!db.open(part.fileName())) {
-        *error = db.lastError();
-        return false;
-    }
-    if (!writeContents(db, options, error)) return false;
-    db.close();
-    return moveIntoPlace(part, file, error);
+    const QString part = partName(file);
+    QFile::remove(part);
+    QString reason;
+    if (writePart(part, options, &reason) && moveIntoPlace(part, file, &reason)) return true;
+    QFile::remove(part);
+    *error = u"%1: %2"_s.arg(file, reason);
+    return false;
 }
 
 }  // namespace pelx

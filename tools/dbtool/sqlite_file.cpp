@@ -40,7 +40,7 @@ bool SqliteFile::open(const QString& path) {
     const QByteArray file = path.toUtf8();
     if (sqlite3_open_v2(file.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK)
-        return fail(path);
+        return fail(QString());
     return true;
 }
 
@@ -79,8 +79,8 @@ bool SqliteFile::insert(const QString& table, const QStringList& columns,
 }
 
 bool SqliteFile::fail(const QString& context) {
-    lastError_ =
-        u"%1: %2"_s.arg(context, db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : u"out of memory"_s);
+    const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : u"out of memory"_s;
+    lastError_ = context.isEmpty() ? message : u"%1: %2"_s.arg(context, message);
     return false;
 }
 

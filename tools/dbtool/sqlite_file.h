@@ -20,6 +20,7 @@ public:
     SqliteFile(const SqliteFile&) = delete;
     SqliteFile& operator=(const SqliteFile&) = delete;
 
+    // Opens or creates the file; a failure's text is SQLite's alone, without the path.
     bool open(const QString& path);
     void close();
     // One or more statements without parameters.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/settings.h"
+
+#include <QList>
+#include <QString>
+
+namespace pelx {
+
+// The texts startup shows when it cannot go on as set up.
+
+// One message for every setting that startup replaced by its default.
+QString invalidSettingsMessage(const QList<InvalidSetting>& invalid);
+// A data-source value that holds a line break or another control character;
+// `shown` is false for a secret, whose text is never shown.
+QString unwritableValueMessage(const QString& valueName, const QString& value, bool shown);
+QString dataSourceWriteMessage(const QString& reason);
+// The connection failed, or the database is no usable register.
+QString connectionFailedMessage(const QString& reason);
+
+}  // namespace pelx
