@@ -94,6 +94,8 @@ void LoginWindow::open() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
     show();
+    // Without a window manager nothing else gives the window the keyboard.
+    activateWindow();
     dw_1->setfocus();
 }
 

@@ -53,6 +53,7 @@ void MainFrame::open() {
     restrictMenu();
     setGeometry(unitsToPixels(823, 360, 2519, 1576));
     showMaximized();
+    activateWindow();
 }
 
 void MainFrame::restrictMenu() {
