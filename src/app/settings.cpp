@@ -26,9 +26,10 @@ void prepareFile(const QString& path) {
     QFile::setPermissions(path, ownerOnly);
 }
 
-// The text of a value; an unquoted comma makes QSettings read a list.
+// The text of a value; QSettings reads a hand-written value with an unquoted comma
+// as a list of the parts between the commas.
 QString textOf(const QVariant& value) {
-    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u", "_s);
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
     return value.toString();
 }
 

@@ -113,6 +113,7 @@ private slots:
     void invalidTimeoutIsReplacedAndReported_data();
     void invalidTimeoutIsReplacedAndReported();
     void invalidNamesAreReplacedAndReported();
+    void handWrittenCommaIsKept();
     void lineBreakIsNeverWrittenToTheDataSource_data();
     void lineBreakIsNeverWrittenToTheDataSource();
     void unwritableDataSourceFileEndsTheProgram();
@@ -335,6 +336,14 @@ void StartupTest::invalidNamesAreReplacedAndReported() {
                          u"改用默认值“libsqlite3odbc.so”\n设置文件：%1"_s.arg(file)});
     const QList<Entry> pelx = section(run.env().odbcIni(), u"pelx"_s);
     QCOMPARE(valueIn(pelx, u"Driver"_s), QDir::currentPath() + u"/libsqlite3odbc.so"_s);
+}
+
+void StartupTest::handWrittenCommaIsKept() {
+    test::RunDirectory run(true);
+    QDir().mkpath(run.env().filePath(u"config/pelx"_s));
+    writeFile(run.env().filePath(u"config/pelx/pelx.conf"_s), "[database]\npassword=se,cret\n");
+    QVERIFY(run.app().open());
+    QCOMPARE(valueIn(section(run.env().odbcIni(), u"pelx"_s), u"PWD"_s), u"se,cret"_s);
 }
 
 void StartupTest::lineBreakIsNeverWrittenToTheDataSource_data() {
