@@ -12,7 +12,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -52,8 +54,14 @@ void MainFrame::open() {
     setmicrohelp(makerAddress_);
     restrictMenu();
     setGeometry(unitsToPixels(823, 360, 2519, 1576));
+    const QRect restored = geometry();
     showMaximized();
     activateWindow();
+    // Only a window manager maximizes a window; where none runs the frame would
+    // stay at its restored size, so it takes the screen's working area itself.
+    QTimer::singleShot(250, this, [this, restored] {
+        if (isMaximized() && geometry() == restored) setGeometry(screen()->availableGeometry());
+    });
 }
 
 void MainFrame::restrictMenu() {
