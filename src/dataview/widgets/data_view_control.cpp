@@ -27,12 +27,11 @@ struct DataViewControl::Private : EditHost {
     int currentColumn() const override { return column; }
     void moveCurrent(int newRow, int newColumn) override;
     void clickedAt(int clickedRow, int clickedColumn) override;
-    bool commitEdit(FieldEditor& editor, int editRow, int editColumn) override;
-    bool commitChoice(int choiceRow, int choiceColumn, const QString& dataText) override;
+    bool commitEdit(FieldEditor& editor) override;
+    bool commitChoice(const QString& dataText) override;
     DropDownSource* dropDownSource(int listColumn) override;
 
-    bool storeTyped(int itemRow, int itemColumn, const QString& typed, FieldEditor* editor,
-                    bool quietIfRepeated = false);
+    bool storeTyped(const QString& typed, FieldEditor* editor, bool quietIfRepeated = false);
     int answer(const Result& result);
     void report(const QString& text);
     int commitOpenEdit();
@@ -76,21 +75,22 @@ void DataViewControl::Private::clickedAt(int clickedRow, int clickedColumn) {
     emit q->clicked(clickedRow, columnName(clickedColumn));
 }
 
-bool DataViewControl::Private::commitEdit(FieldEditor& editor, int editRow, int editColumn) {
+bool DataViewControl::Private::commitEdit(FieldEditor& editor) {
     if (!editor.isModified()) return true;
-    return storeTyped(editRow, editColumn, editor.text(), &editor);
+    return storeTyped(editor.text(), &editor);
 }
 
-bool DataViewControl::Private::commitChoice(int choiceRow, int choiceColumn,
-                                            const QString& dataText) {
-    return storeTyped(choiceRow, choiceColumn, dataText, nullptr);
+bool DataViewControl::Private::commitChoice(const QString& dataText) {
+    return storeTyped(dataText, nullptr);
 }
 
-// The typed text becomes the item's value; itemchanged follows once the value is
-// stored, and carries the text as typed. A refused text leaves the item and the
-// editor as they were.
-bool DataViewControl::Private::storeTyped(int itemRow, int itemColumn, const QString& typed,
-                                          FieldEditor* editor, bool quietIfRepeated) {
+// The typed text becomes the current item's value; itemchanged follows once the
+// value is stored, and carries the text as typed. A refused text leaves the item
+// and the editor as they were.
+bool DataViewControl::Private::storeTyped(const QString& typed, FieldEditor* editor,
+                                          bool quietIfRepeated) {
+    const int itemRow = row;
+    const int itemColumn = column;
     const ColumnDef& def = q->store_->definition().columns.at(itemColumn - 1);
     if (Result stored = q->store_->setItemText(itemRow, itemColumn, typed); !stored) {
         const bool repeated =
@@ -127,9 +127,9 @@ DropDownSource* DataViewControl::Private::dropDownSource(int listColumn) {
 }
 
 int DataViewControl::Private::commitOpenEdit() {
-    const ActiveEdit edit = surface->activeEdit();
-    if (!edit.editor) return 1;
-    return commitEdit(*edit.editor, edit.row, edit.column) ? 1 : -1;
+    FieldEditor* editor = surface->activeEditor();
+    if (!editor) return 1;
+    return commitEdit(*editor) ? 1 : -1;
 }
 
 // A window handler moves the current item. Text typed and not yet accepted is
@@ -137,11 +137,9 @@ int DataViewControl::Private::commitOpenEdit() {
 // and the editor keeps the text, so nothing typed is lost. A refusal that the
 // handler's own accepttext has just shown is not shown a second time.
 int DataViewControl::Private::moveTo(int newRow, int newColumn) {
-    const ActiveEdit edit = surface->activeEdit();
-    if (edit.editor && (edit.row != newRow || edit.column != newColumn)) {
-        if (edit.editor->isModified() &&
-            !storeTyped(edit.row, edit.column, edit.editor->text(), edit.editor, true))
-            return -1;
+    FieldEditor* editor = surface->activeEditor();
+    if (editor && (row != newRow || column != newColumn)) {
+        if (editor->isModified() && !storeTyped(editor->text(), editor, true)) return -1;
         surface->dropEdit();
     }
     moveCurrent(newRow, newColumn);
@@ -174,8 +172,7 @@ void DataViewControl::Private::rowInserted(int inserted) {
 
 void DataViewControl::Private::rowRemoved(int removed) {
     selection.rowRemoved(removed);
-    const ActiveEdit edit = surface->activeEdit();
-    if (edit.editor && edit.row == removed) surface->dropEdit();
+    if (surface->activeEditor() && row == removed) surface->dropEdit();
     if (removed > row) return;
     if (removed < row) {
         --row;

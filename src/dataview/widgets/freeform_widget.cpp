@@ -64,9 +64,8 @@ void FreeformWidget::addColumn(int column) {
     field->setGeometry(pixels(def.field));
     field->installEventFilter(this);
     if (auto* list = qobject_cast<DropDownField*>(field))
-        connect(list, &DropDownField::chosen, this, [this, column](const QString& data) {
-            host_.commitChoice(shownRow_, column, data);
-        });
+        connect(list, &DropDownField::chosen, this,
+                [this, column](const QString& data) { host_.commitChoice(data); });
     fields_[column - 1] = field;
     if (def.label.isEmpty() || def.labelRect.width <= 0) return;
     auto* label = new QLabel(def.label, card_);
@@ -78,20 +77,15 @@ void FreeformWidget::addColumn(int column) {
     labels_[column - 1] = label;
 }
 
-// The card keeps showing its row while rows come and go before it.
+// The edit ends with its row; while rows come and go before it the control
+// keeps the current row, and the card shows it (showCurrent).
 void FreeformWidget::followStore() {
-    connect(&store_, &DataStore::rowInserted, this, [this](int row) {
-        if (shownRow_ > 0 && row <= shownRow_) ++shownRow_;
-    });
     connect(&store_, &DataStore::rowRemoved, this, [this](int row) {
-        if (row < shownRow_)
-            --shownRow_;
-        else if (row == shownRow_)
-            dropEdit();
+        if (row == host_.currentRow()) dropEdit();
     });
     connect(&store_, &DataStore::itemSet, this, [this](int row, int column) {
-        if (row != shownRow_ || !field(column)) return;
-        if (column == active_)
+        if (row != host_.currentRow() || !field(column)) return;
+        if (isEditing(column))
             field(column)->itemSet(store_.editText(row, column), store_.displayText(row, column));
         else
             bindField(column);
@@ -117,9 +111,11 @@ bool FreeformWidget::focusInside() const {
     return focus && card_->isAncestorOf(focus);
 }
 
+bool FreeformWidget::isEditing(int column) const {
+    return editing_ && column == host_.currentColumn();
+}
+
 void FreeformWidget::showCurrent() {
-    if (host_.currentRow() != shownRow_) active_ = 0;
-    shownRow_ = host_.currentRow();
     for (int c = 1; c <= fields_.size(); ++c) bindField(c);
     if (focusInside()) focusCurrent();
 }
@@ -133,33 +129,32 @@ void FreeformWidget::focusCurrent() {
         current->setFocus(Qt::OtherFocusReason);
 }
 
-ActiveEdit FreeformWidget::activeEdit() const {
-    if (!active_) return {};
-    return {field(active_), shownRow_, active_};
+FieldEditor* FreeformWidget::activeEditor() const {
+    return editing_ ? field(host_.currentColumn()) : nullptr;
 }
 
 void FreeformWidget::dropEdit() {
-    const int column = std::exchange(active_, 0);
-    if (column) bindField(column);
+    if (std::exchange(editing_, false)) bindField(host_.currentColumn());
 }
 
 void FreeformWidget::columnChanged(int column) {
     FieldEditor* changed = field(column);
     if (!changed) return;
-    if (column != active_) {
+    const int row = host_.currentRow();
+    if (!isEditing(column))
         bindField(column);
-    } else if (!store_.isEditable(column)) {
+    else if (!store_.isEditable(column))
         dropEdit();
-    } else {
-        changed->itemSet(store_.editText(shownRow_, column), store_.displayText(shownRow_, column));
-    }
+    else
+        changed->itemSet(store_.editText(row, column), store_.displayText(row, column));
 }
 
 void FreeformWidget::bindField(int column) {
     FieldEditor* shown = field(column);
-    if (!shown || column == active_) return;
-    shown->showValue(shownRow_ > 0 ? store_.displayText(shownRow_, column) : QString());
-    const bool editable = shownRow_ > 0 && store_.isEditable(column);
+    if (!shown || isEditing(column)) return;
+    const int row = host_.currentRow();
+    shown->showValue(row > 0 ? store_.displayText(row, column) : QString());
+    const bool editable = row > 0 && store_.isEditable(column);
     shown->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
@@ -167,25 +162,26 @@ void FreeformWidget::bindField(int column) {
 // the focus only comes back with the window (after a message box, a closed list),
 // the field being edited keeps it.
 void FreeformWidget::fieldFocused(int column, Qt::FocusReason reason) {
-    if (column == active_) return;
-    if (active_) {
+    if (isEditing(column)) return;
+    if (editing_) {
         const bool moved = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
         if (!moved || !finishEdit()) {
-            if (FieldEditor* editing = field(active_)) editing->setFocus();
+            if (FieldEditor* editing = activeEditor()) editing->setFocus();
             return;
         }
     }
     const int row = host_.currentRow();
     if (column != host_.currentColumn()) host_.moveCurrent(row, column);
-    if (row < 1 || !store_.isEditable(column) || active_ == column) return;
-    active_ = column;
+    if (row < 1 || !store_.isEditable(column) || isEditing(column)) return;
+    editing_ = true;
     field(column)->beginEdit(store_.editText(row, column), store_.displayText(row, column));
 }
 
 bool FreeformWidget::finishEdit() {
-    if (!active_) return true;
+    FieldEditor* editor = activeEditor();
+    if (!editor) return true;
     QPointer<FreeformWidget> alive(this);
-    if (!host_.commitEdit(*field(active_), shownRow_, active_)) return false;
+    if (!host_.commitEdit(*editor)) return false;
     if (!alive) return false;
     dropEdit();
     return true;
@@ -200,12 +196,12 @@ bool FreeformWidget::fieldKey(int column, QKeyEvent* event) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (column == active_) host_.commitEdit(*field(column), shownRow_, column);
+            if (isEditing(column)) host_.commitEdit(*field(column));
             return true;
         case Qt::Key_Escape:
-            if (column != active_) return false;
-            field(column)->beginEdit(store_.editText(shownRow_, column),
-                                     store_.displayText(shownRow_, column));
+            if (!isEditing(column)) return false;
+            field(column)->beginEdit(store_.editText(host_.currentRow(), column),
+                                     store_.displayText(host_.currentRow(), column));
             return true;
         case Qt::Key_PageUp:
             page(-1);
@@ -220,16 +216,16 @@ bool FreeformWidget::fieldKey(int column, QKeyEvent* event) {
 
 void FreeformWidget::tab(bool forward) {
     if (!finishEdit()) {
-        if (FieldEditor* editing = field(active_)) editing->setFocus();
+        if (FieldEditor* editing = activeEditor()) editing->setFocus();
         return;
     }
     const QList<int> order = tabColumns(store_);
     const TabStep step = tabStep(order, host_.currentColumn(), forward);
-    if (order.isEmpty() || shownRow_ < 1 || step.wrapped) {
+    if (order.isEmpty() || host_.currentRow() < 1 || step.wrapped) {
         leaveCard(forward);
         return;
     }
-    host_.moveCurrent(shownRow_, step.column);
+    host_.moveCurrent(host_.currentRow(), step.column);
 }
 
 void FreeformWidget::page(int delta) {

@@ -13,7 +13,8 @@ class DataStore;
 
 // The freeform layout: one card, the current row, with each visible column's
 // label and field where the definition puts them. The fields are made once and
-// show whichever row is current. Keys: Tab/Shift+Tab through the editable fields
+// show whichever row the control has current; the field edited is the current
+// column's. Keys: Tab/Shift+Tab through the editable fields
 // in tab order (past the last one, out of the card), Enter accepts the typed
 // text, Esc restores the field, PageUp/PageDown show the previous/next card.
 // The card never scrolls under the keys: it is placed whole, as its window sizes it.
@@ -28,7 +29,7 @@ public:
     QWidget* widget() override { return this; }
     void showCurrent() override;
     void focusCurrent() override;
-    ActiveEdit activeEdit() const override;
+    FieldEditor* activeEditor() const override;
     void dropEdit() override;
     void columnChanged(int column) override;
 
@@ -43,6 +44,7 @@ private:
     void addColumn(int column);
     void followStore();
     int columnOf(QObject* watched) const;
+    bool isEditing(int column) const;
     bool focusInside() const;
     void bindField(int column);
     void fieldFocused(int column, Qt::FocusReason reason);
@@ -57,8 +59,7 @@ private:
     QWidget* card_;
     QList<FieldEditor*> fields_;  // by column - 1; nullptr where nothing is shown
     QList<QLabel*> labels_;
-    int shownRow_ = 0;
-    int active_ = 0;  // the column being edited
+    bool editing_ = false;  // the current item's field is being edited
 };
 
 }  // namespace pelx

@@ -111,20 +111,15 @@ void GridWidget::sizeSummaryRow() {
                                         unitsToPixelsY(store_.definition().bands.summary.height));
 }
 
-// The editor stays on its row while rows come and go around it.
+// The editor goes with its row; while rows come and go around it the control
+// moves the current cell, and the editor with it (showCurrent).
 void GridWidget::followStore() {
     connect(&store_, &DataStore::reset, this, &GridWidget::closeEditor);
-    connect(&store_, &DataStore::rowInserted, this, [this](int row) {
-        if (editor_ && row <= editRow_) ++editRow_;
-        placeEditor();
-    });
     connect(&store_, &DataStore::rowRemoved, this, [this](int row) {
-        if (editor_ && row == editRow_) closeEditor();
-        if (editor_ && row < editRow_) --editRow_;
-        placeEditor();
+        if (editor_ && row == host_.currentRow()) closeEditor();
     });
     connect(&store_, &DataStore::itemSet, this, [this](int row, int column) {
-        if (editor_ && row == editRow_ && column == editColumn_)
+        if (editor_ && row == host_.currentRow() && column == host_.currentColumn())
             editor_->itemSet(store_.editText(row, column), store_.displayText(row, column));
     });
 }
@@ -139,7 +134,8 @@ int GridWidget::shownColumn(int column) const {
 
 void GridWidget::showCurrent() {
     const int row = host_.currentRow();
-    if (editor_ && (editRow_ != row || editColumn_ != host_.currentColumn())) closeEditor();
+    if (row < 1) closeEditor();
+    placeEditor();
     if (row < 1) {
         selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
         return;
@@ -156,21 +152,17 @@ void GridWidget::focusCurrent() {
         setFocus();
 }
 
-ActiveEdit GridWidget::activeEdit() const {
-    return {editor_, editRow_, editColumn_};
-}
-
 void GridWidget::dropEdit() {
     closeEditor();
 }
 
 void GridWidget::columnChanged(int column) {
-    if (editor_ && editColumn_ == column) {
+    if (editor_ && host_.currentColumn() == column) {
         if (!store_.isEditable(column))
             closeEditor();
         else
-            editor_->itemSet(store_.editText(editRow_, column),
-                             store_.displayText(editRow_, column));
+            editor_->itemSet(store_.editText(host_.currentRow(), column),
+                             store_.displayText(host_.currentRow(), column));
     }
     model_->columnTextsChanged(column);
 }
@@ -201,14 +193,12 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
         default:
             break;
     }
-    const int row = host_.currentRow();
-    const int column = host_.currentColumn();
     if (event->key() == Qt::Key_F2) {
-        openEditor(row, column);
+        openEditor();
         return;
     }
     if (opensList(event) || isTyping(event)) {
-        if (openEditor(row, column)) QCoreApplication::sendEvent(editor_, event);
+        if (openEditor()) QCoreApplication::sendEvent(editor_, event);
         return;
     }
     QTableView::keyPressEvent(event);
@@ -263,7 +253,7 @@ void GridWidget::tab(bool forward) {
         return;
     }
     goTo(row, step.column);
-    openEditor(row, step.column);
+    openEditor();
 }
 
 void GridWidget::enter() {
@@ -291,23 +281,23 @@ void GridWidget::goTo(int row, int column) {
     host_.moveCurrent(row, column);
 }
 
-bool GridWidget::openEditor(int row, int column) {
+// Opens the editor over the current cell (or gives it the focus again).
+bool GridWidget::openEditor() {
+    const int row = host_.currentRow();
+    const int column = host_.currentColumn();
     if (row < 1 || row > store_.rowCount() || !store_.isEditable(column)) return false;
-    if (editor_ && editRow_ == row && editColumn_ == column) {
+    if (editor_) {
         editor_->setFocus();
         return true;
     }
-    closeEditor();
     editor_ = createField(store_.definition().columns.at(column - 1), column, host_, viewport());
     QPalette colours = editor_->palette();
     colours.setColor(QPalette::Base, palette().color(QPalette::Base));
     editor_->setPalette(colours);
-    editRow_ = row;
-    editColumn_ = column;
     editor_->installEventFilter(this);
     if (auto* list = qobject_cast<DropDownField*>(editor_))
         connect(list, &DropDownField::chosen, this,
-                [this](const QString& data) { host_.commitChoice(editRow_, editColumn_, data); });
+                [this](const QString& data) { host_.commitChoice(data); });
     editor_->beginEdit(store_.editText(row, column), store_.displayText(row, column));
     placeEditor();
     editor_->show();
@@ -320,7 +310,7 @@ bool GridWidget::finishEdit() {
     if (!editor_) return true;
     QPointer<GridWidget> alive(this);
     FieldEditor* editor = editor_;
-    if (!host_.commitEdit(*editor, editRow_, editColumn_)) {
+    if (!host_.commitEdit(*editor)) {
         if (alive && editor_ == editor) editor->setFocus();
         return false;
     }
@@ -332,8 +322,6 @@ bool GridWidget::finishEdit() {
 void GridWidget::closeEditor() {
     if (!editor_) return;
     FieldEditor* editor = std::exchange(editor_, nullptr);
-    editRow_ = 0;
-    editColumn_ = 0;
     const bool hadFocus = editor->hasFocus();
     editor->removeEventFilter(this);
     editor->disconnect(this);
@@ -344,12 +332,13 @@ void GridWidget::closeEditor() {
 
 void GridWidget::placeEditor() {
     if (!editor_) return;
-    const QModelIndex cell = model_->index(editRow_ - 1, editColumn_ - 1);
-    editor_->setGeometry(columns_.fieldRect(visualRect(cell), editColumn_ - 1));
+    const int column = host_.currentColumn() - 1;
+    const QModelIndex cell = model_->index(host_.currentRow() - 1, column);
+    editor_->setGeometry(columns_.fieldRect(visualRect(cell), column));
 }
 
 void GridWidget::inputMethodEvent(QInputMethodEvent* event) {
-    if (!event->commitString().isEmpty() && openEditor(host_.currentRow(), host_.currentColumn())) {
+    if (!event->commitString().isEmpty() && openEditor()) {
         QCoreApplication::sendEvent(editor_, event);
         return;
     }
@@ -368,7 +357,7 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
     const int row = index.row() + 1;
     const int column = index.column() + 1;
     goTo(row, column);
-    if (event->button() == Qt::LeftButton) openEditor(row, column);
+    if (event->button() == Qt::LeftButton) openEditor();
     host_.clickedAt(row, column);
 }
 

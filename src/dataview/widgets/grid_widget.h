@@ -13,7 +13,7 @@ class RowSelection;
 
 // The grid layout: a header band with the column labels and one detail row per
 // row of the store, read from the store only for the rows on screen. The current
-// cell follows the control; one editor at a time sits over the cell being edited.
+// cell is the control's; the one editor, while there is one, sits over it.
 // Keys: Tab/Shift+Tab through the editable columns in tab order (on to the next
 // row), Enter to the same column of the next row, arrows and page keys between
 // cells, typing or F2 starts editing, F4 or Alt+Down opens a drop-down list.
@@ -27,7 +27,7 @@ public:
     QWidget* widget() override { return this; }
     void showCurrent() override;
     void focusCurrent() override;
-    ActiveEdit activeEdit() const override;
+    FieldEditor* activeEditor() const override { return editor_; }
     void dropEdit() override;
     void columnChanged(int column) override;
 
@@ -53,7 +53,7 @@ private:
     void moveRows(CursorAction action, Qt::KeyboardModifiers modifiers);
     void stepColumn(int delta);
     void goTo(int row, int column);
-    bool openEditor(int row, int column);
+    bool openEditor();
     bool finishEdit();
     void closeEditor();
     void placeEditor();
@@ -63,9 +63,7 @@ private:
     DataStore& store_;
     GridColumns columns_;
     GridModel* model_;
-    FieldEditor* editor_ = nullptr;
-    int editRow_ = 0;
-    int editColumn_ = 0;
+    FieldEditor* editor_ = nullptr;  // over the current cell
 };
 
 }  // namespace pelx

@@ -27,7 +27,7 @@ public:
     QWidget* widget() override { return this; }
     void showCurrent() override;
     void focusCurrent() override;
-    ActiveEdit activeEdit() const override { return {}; }
+    FieldEditor* activeEditor() const override { return nullptr; }
     void dropEdit() override {}
     void columnChanged(int) override { rebuild(); }
 
