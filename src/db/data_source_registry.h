@@ -4,7 +4,7 @@
 
 namespace pelx {
 
-// The registry write of the platform, for the per-user ODBC data sources: a key
+// The registry write, for the per-user ODBC data sources: a key
 // "hkey_current_user\software\odbc\odbc.ini\SECTION" (names in any case) sets
 // `valueName` = `value` in section SECTION of unixODBC's user data-source file,
 // ~/.odbc.ini or the file named by $ODBCINI. The file holds the database password

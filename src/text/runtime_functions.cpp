@@ -32,7 +32,7 @@ QDateTime dateTimeOf(const QVariant& value) {
     return value.toDateTime();
 }
 
-// The runtime's format words, spelled in Qt's: mm is the month before the blank,
+// The format words of the windows, spelled in Qt's: mm is the month before the blank,
 // minutes after it.
 QString qtFormatOf(const QString& format) {
     if (format == u"yyyy-mm-dd"_s) return u"yyyy-MM-dd"_s;

@@ -6,7 +6,7 @@
 
 namespace pelx {
 
-// The runtime's functions that the windows rely on.
+// The text, number and date functions that the windows rely on.
 
 QDate today();
 
