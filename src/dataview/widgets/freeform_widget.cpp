@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kCardMargin = 4;
 
-QRect pixels(const UnitRect& rect) {
-    return unitsToPixels(rect.x, rect.y, rect.width, rect.height);
-}
-
 }  // namespace
 
 FreeformWidget::FreeformWidget(EditHost& host, QWidget* parent)
@@ -61,7 +57,7 @@ void FreeformWidget::addColumn(int column) {
     if (!def.visible) return;
     FieldEditor* field = createField(def, column, host_, card_);
     field->setBorder(def.border);
-    field->setGeometry(pixels(def.field));
+    field->setGeometry(pixelRect(def.field));
     field->installEventFilter(this);
     if (auto* list = qobject_cast<DropDownField*>(field))
         connect(list, &DropDownField::chosen, this,
@@ -72,7 +68,7 @@ void FreeformWidget::addColumn(int column) {
     label->setObjectName(def.name + QStringLiteral("_t"));
     label->setFont(viewFont());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(pixels(def.labelRect));
+    label->setGeometry(pixelRect(def.labelRect));
     label->setBuddy(field);
     labels_[column - 1] = label;
 }

@@ -14,10 +14,6 @@ using namespace Qt::StringLiterals;
 namespace pelx {
 namespace {
 
-QRect pixels(const UnitRect& rect, int top) {
-    return unitsToPixels(rect.x, rect.y, rect.width, rect.height).translated(0, top);
-}
-
 // The right edge of the widest item: the width of a page.
 int pageWidth(const ReportBands& bands) {
     int right = 0;
@@ -101,7 +97,7 @@ int ReportWidget::addLine(QWidget* page, const ReportLine& line, int y) {
     holder->setGeometry(0, y, pageWidth(data_.bands()), height);
     QStringList texts;
     for (const BandItem& item : band.items) {
-        const QRect at = pixels(item.rect, 0);
+        const QRect at = pixelRect(item.rect);
         if (item.kind == BandItemKind::Bar) {
             auto* bar = new QFrame(holder);
             bar->setGeometry(at);

@@ -1,5 +1,7 @@
 #include "dataview/widgets/view_style.h"
 
+#include "ui/window_units.h"
+
 using namespace Qt::StringLiterals;
 
 namespace pelx {
@@ -30,6 +32,10 @@ Qt::Alignment fieldAlignment(Alignment alignment) {
             return Qt::AlignRight | Qt::AlignVCenter;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QRect pixelRect(const UnitRect& rect) {
+    return unitsToPixels(rect.x, rect.y, rect.width, rect.height);
 }
 
 }  // namespace pelx

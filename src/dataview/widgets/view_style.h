@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QRect>
 
 namespace pelx {
 
@@ -13,5 +14,7 @@ namespace pelx {
 QFont viewFont();
 QColor backgroundColor(Background background, const QPalette& palette);
 Qt::Alignment fieldAlignment(Alignment alignment);
+// A place of a definition, in window units, on the screen.
+QRect pixelRect(const UnitRect& rect);
 
 }  // namespace pelx

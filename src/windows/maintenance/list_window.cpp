@@ -1,6 +1,7 @@
 #include "windows/maintenance/list_window.h"
 
 #include "dataview/widgets/data_view_control.h"
+#include "dataview/widgets/view_style.h"
 #include "model/view_catalog.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
@@ -24,10 +25,6 @@ const QString kTitle = u"提示"_s;
 const QString kModify = u"修改"_s;
 const QString kCancel = u"取消"_s;
 
-QRect place(const UnitRect& r) {
-    return unitsToPixels(r.x, r.y, r.width, r.height);
-}
-
 }  // namespace
 
 ListWindow::ListWindow(const ListWindowDef& definition, Globals& globals, QWidget* parent)
@@ -47,7 +44,7 @@ void ListWindow::createControls(const ListWindowDef& definition) {
     cb_2 = makeButton(u"删除"_s, unitsToPixels(389, 52, 315, 92), this);
     cb_1 = makeButton(u"增加"_s, unitsToPixels(69, 52, 315, 92), this);
     dw_1 = new DataViewControl(*findView(definition.view), {viewLookup(), globals_.messages}, this);
-    dw_1->setGeometry(place(definition.dataView));
+    dw_1->setGeometry(pixelRect(definition.dataView));
     dw_1->setAccessibleName(definition.title);
     gb_1 = new QGroupBox(this);
     gb_1->setGeometry(unitsToPixels(32, 0, 1678, 180));
