@@ -291,7 +291,7 @@ int DataViewControl::getrow() const {
 }
 
 int DataViewControl::setrow(int row) {
-    if (row < 1 || row > store_->rowCount()) return -1;
+    if (row < 1 || row > store_->rowCount()) return d_->answer(Failure{u"第%1行不存在"_s.arg(row)});
     return d_->moveTo(row, d_->column);
 }
 
@@ -304,7 +304,7 @@ int DataViewControl::getcolumn() const {
 }
 
 int DataViewControl::setcolumn(int column) {
-    if (!store_->isEditable(column)) return -1;
+    if (!store_->isEditable(column)) return d_->answer(Failure{u"第%1列不能编辑"_s.arg(column)});
     return d_->moveTo(d_->row, column);
 }
 
@@ -318,7 +318,7 @@ int DataViewControl::setfocus() {
 }
 
 int DataViewControl::selectrow(int row, bool select) {
-    if (row < 0 || row > store_->rowCount()) return -1;
+    if (row < 0 || row > store_->rowCount()) return d_->answer(Failure{u"第%1行不存在"_s.arg(row)});
     if (row == 0)
         d_->selection.setAll(store_->rowCount(), select);
     else

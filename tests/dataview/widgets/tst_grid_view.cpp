@@ -206,6 +206,7 @@ void TstGridView::currentRowStaysValid() {
     QCOMPARE(dw->getrow(), 3);
     QCOMPARE(dw->setrow(5), 1);
     QCOMPARE(dw->scrolltorow(6), -1);
+    QCOMPARE(dw->lastError(), u"第6行不存在"_s);
     QCOMPARE(dw->deleterow(5), 1);
     QCOMPARE(dw->getrow(), 4);
     QCOMPARE(dw->retrieve(), 3);

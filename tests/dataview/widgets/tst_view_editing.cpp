@@ -150,6 +150,7 @@ void TstViewEditing::handlerMoveAcceptsTypedText() {
     typeInto(dw, 3, u"数量"_s, u"x1"_s);
     QCOMPARE(dw->accepttext(), -1);
     QCOMPARE(dw->setrow(1), -1);
+    QCOMPARE(dw->lastError(), reasonFor(dw->store().definition().columns.at(3), u"x1"_s));
     QCOMPARE(f.messages().shown().size(), 1);
     QCOMPARE(dw->getrow(), 3);
     QCOMPARE(focusedText(), u"x1"_s);
@@ -163,6 +164,7 @@ void TstViewEditing::protectBlocksEveryRow() {
     protectAll(dw, 1);
     QCOMPARE(dw->insertrow(0), 4);
     QCOMPARE(dw->setcolumn(u"名称"_s), -1);
+    QCOMPARE(dw->lastError(), u"第2列不能编辑"_s);
     QSignalSpy clicked(dw, &DataViewControl::clicked);
     for (int row = 1; row <= 4; ++row) {
         const QString before = dw->getitemstring(row, u"名称"_s);
