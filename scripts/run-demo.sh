@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build
-cmake --build build -j "$(nproc)" --target pelx pelx-dbtool
+cmake --build build -j "$(nproc)" --target rundir
 if [ ! -e build/run/pelx.db ]; then
   build/tools/dbtool/pelx-dbtool --demo build/run/pelx.db
 fi
