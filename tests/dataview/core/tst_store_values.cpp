@@ -6,8 +6,12 @@
 #include "text/password_hash.h"
 #include "text/runtime_functions.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace pelx;
@@ -66,6 +70,7 @@ private slots:
     void editingNewRowStatus();
     void deletingNewRowLeavesNoTrace();
     void typedPasswordIsKeptAsItsHash();
+    void passwordThatCannotBeHashedIsRefused();
     void itemReaders();
 };
 
@@ -308,6 +313,28 @@ void TstStoreValues::typedPasswordIsKeptAsItsHash() {
     QVERIFY(verifyPassword(kept, typed));
     QCOMPARE(store.editText(row, col), QString());
     QCOMPARE(store.displayText(row, col), u"*********"_s);
+}
+
+// Hashing takes 64 MiB at once: with the address space nearly used up it fails,
+// and the row keeps what it had instead of the typed text.
+void TstStoreValues::passwordThatCannotBeHashedIsRefused() {
+    DataStore store(valuesView());
+    const int row = *store.insertRow(0);
+    const int col = store.columnNumber(u"哈希"_s);
+    QVERIFY(store.setItemText(row, col, u"first"_s));
+    const QVariant kept = store.item(row, col);
+    QFile statm(u"/proc/self/statm"_s);
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    const rlim_t used = statm.readAll().split(' ').first().toULongLong() * getpagesize();
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_AS, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = used + 16 * 1024 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_AS, &tight), 0);
+    const Result stored = store.setItemText(row, col, u"second"_s);
+    QCOMPARE(setrlimit(RLIMIT_AS, &old), 0);
+    QCOMPARE(stored.error(), u"“哈希”无法加密,没有保存"_s);
+    QCOMPARE(store.item(row, col), kept);
 }
 
 void TstStoreValues::itemReaders() {
