@@ -143,6 +143,9 @@ void GridWidget::showCurrent() {
     const QModelIndex at = model_->index(row - 1, shownColumn(host_.currentColumn()));
     selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
     scrollTo(at);
+    // At the last row the totals line below it comes into view too.
+    if (row == store_.rowCount() && model_->summaryRow() >= 0)
+        scrollTo(model_->index(model_->summaryRow(), at.column()));
 }
 
 void GridWidget::focusCurrent() {

@@ -144,6 +144,7 @@ private slots:
     void listAndStatisticsShowTheSameFigures();
     void dayOfTheDateChangesNoFigure();
     void emptyRegisterGivesNoRows();
+    void lastRowBringsTheTotalsIntoView();
     void opensWithTodayAndRetrievesOnActivation();
     void retrievesOnActivationNotOnTyping();
     void dateFieldKeepsTheLastValidDate();
@@ -255,6 +256,16 @@ void TstAssetReportWindows::emptyRegisterGivesNoRows() {
     QCOMPARE(totalUnder(window->report(), u"固定资产编号"_s), u"合计："_s);
     QCOMPARE(totalUnder(window->report(), u"jz"_s), u"0.00"_s);
     QVERIFY(r.messages().shown().isEmpty());
+}
+
+void TstAssetReportWindows::lastRowBringsTheTotalsIntoView() {
+    QVERIFY(register_->add(randomRegister()));
+    auto window = openWindow(*register_, u"dw_pelxtj"_s);
+    auto* grid = window->report()->findChild<QTableView*>();
+    const QModelIndex totals = grid->model()->index(grid->model()->rowCount() - 1, 0);
+    QVERIFY(!grid->viewport()->rect().intersects(grid->visualRect(totals)));
+    QCOMPARE(window->report()->setrow(window->report()->rowcount()), 1);
+    QVERIFY(grid->viewport()->rect().contains(grid->visualRect(totals)));
 }
 
 void TstAssetReportWindows::opensWithTodayAndRetrievesOnActivation() {
