@@ -15,7 +15,7 @@ constexpr auto D = ValueType::Date;
 
 struct ListItem {
     QString name;
-    QString label;
+    QString label;   // of the computed fields: t_1 to t_4 in order
     ValueType type;  // a computed field is a number
     bool computed;
     int width;
@@ -50,13 +50,14 @@ const ListItem kListItems[] = {
     {u"折旧费用类别"_s, u"折旧费用类别"_s, C, false, 443, Centre, u"[general]"_s},
 };
 
-ColumnDef assetListColumn(const ListItem& item, int& tabOrder) {
+ColumnDef assetListColumn(const ListItem& item, int& tabOrder, int& computedLabels) {
     ColumnDef c = typedColumn(item.name, item.type, item.width, 0);
     c.label = item.label;
     c.alignment = item.alignment;
     c.format = item.format;
     c.computed = item.computed;
     if (item.computed) {
+        c.labelName = u"t_%1"_s.arg(++computedLabels);
         c.updatable = false;
     } else {
         tabOrder += 10;
@@ -68,7 +69,9 @@ ColumnDef assetListColumn(const ListItem& item, int& tabOrder) {
 ViewDef assetListView(const QString& name) {
     QList<ColumnDef> columns;
     int tabOrder = 0;
-    for (const ListItem& item : kListItems) columns << assetListColumn(item, tabOrder);
+    int computedLabels = 0;
+    for (const ListItem& item : kListItems)
+        columns << assetListColumn(item, tabOrder, computedLabels);
     ViewDef v = gridView(name, u"固定资产"_s, u"固定资产编号"_s, columns, LabelStyle::Raised);
     v.columns[v.columnIndex(u"折旧率"_s)].updatable = false;
     v.arguments = QStringList{u"rq"_s};

@@ -39,14 +39,16 @@ private slots:
     void plainTextEditsAcceptFiftyCharacters();
     void freeformItemsLieInTheirBand();
     void onlyTheUserListStoresHashes();
+    void reportListsShowTheirItemsInOrder_data();
+    void reportListsShowTheirItemsInOrder();
 };
 
 void TstViewCatalog::findsEveryViewByName_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name :
-         {"dw_lbbh", "dw_lbmc", "dw_bmwh", "dw_zjfs", "dw_syzk", "dw_zjff", "dw_jsyy", "dw_zjlb",
-          "dw_yhx", "dw_yggl", "dw_login", "d_user", "d_yg", "d_bmxx", "d_jsyy", "d_pelx",
-          "dw_pelxk", "dw_zclx", "dw_zcjh"})
+    for (const char* name : {"dw_lbbh", "dw_lbmc",   "dw_bmwh",   "dw_zjfs", "dw_syzk",  "dw_zjff",
+                             "dw_jsyy", "dw_zjlb",   "dw_yhx",    "dw_yggl", "dw_login", "d_user",
+                             "d_yg",    "d_bmxx",    "d_jsyy",    "d_pelx",  "dw_pelxk", "dw_zclx",
+                             "dw_zcjh", "dw_pelxqd", "dw_pelxtj", "dw_zjfp"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -149,6 +151,38 @@ void TstViewCatalog::onlyTheUserListStoresHashes() {
              QSet<QString>{u"dw_yhx.密码"_s});
     QCOMPARE(columnsWhere([](const ColumnDef& c) { return c.edit == EditStyle::Password; }),
              (QSet<QString>{u"dw_yhx.密码"_s, u"dw_login.pwd"_s}));
+}
+
+void TstViewCatalog::reportListsShowTheirItemsInOrder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("list") << u"dw_pelxqd"_s;
+    QTest::newRow("statistics") << u"dw_pelxtj"_s;
+}
+
+// Left to right, the computed fields among the columns with their labels t_1 to
+// t_4; the stored columns typed into in that order; 折旧率 never written.
+void TstViewCatalog::reportListsShowTheirItemsInOrder() {
+    QFETCH(QString, name);
+    const ViewDef& view = *pelx::findView(name);
+    QStringList items, labels, tabbed;
+    for (const ColumnDef& c : view.columns) {
+        items << c.name;
+        if (c.computed) labels << c.labelObject() + u'=' + c.label;
+        if (c.tabOrder > 0) tabbed << c.name;
+        if (c.name == u"折旧率"_s) QVERIFY(!c.updatable);
+    }
+    QCOMPARE(items.mid(12, 7), (QStringList{u"折旧方法"_s, u"yf"_s, u"lj"_s, u"by"_s, u"jz"_s,
+                                            u"折旧率"_s, u"折旧费用类别"_s}));
+    QCOMPARE(labels, (QStringList{u"t_1=已计提月份"_s, u"t_2=累计折旧"_s, u"t_3=本月折旧"_s,
+                                  u"t_4=本月末账面净值"_s}));
+    QCOMPARE(tabbed.size(), 15);
+    QCOMPARE(view.columns.first().tabOrder, 10);
+    QCOMPARE(view.columns.last().tabOrder, 150);
+    QCOMPARE(view.bands.summary.height > 0, name == u"dw_pelxtj"_s);
+    const pelx::DataStore store(view);
+    QCOMPARE(store.describe(u"t_4.text"_s), u"本月末账面净值"_s);
+    QCOMPARE(store.describe(u"jz_t.text"_s), u"!"_s);
+    QCOMPARE(store.describe(u"原值_t.text"_s), u"原值"_s);
 }
 
 QTEST_GUILESS_MAIN(TstViewCatalog)

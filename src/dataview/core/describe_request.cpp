@@ -27,11 +27,13 @@ QString columnAttribute(const ColumnDef& column, bool isProtected, const QString
     return kUnknown;
 }
 
-// "col_t.text": the text of the label object named after its column.
+// "col_t.text": the text of a column's label object, named after its column
+// unless it has a name of its own.
 QString labelAttribute(const ViewDef& view, const QString& object, const QString& attribute) {
-    if (!object.endsWith(u"_t"_s) || !sameWord(attribute, u"text"_s)) return kUnknown;
-    const int index = view.columnIndex(object.chopped(2));
-    return index < 0 ? kUnknown : view.columns.at(index).label;
+    if (!sameWord(attribute, u"text"_s)) return kUnknown;
+    for (const ColumnDef& column : view.columns)
+        if (column.labelObject() == object) return column.label;
+    return kUnknown;
 }
 
 }  // namespace

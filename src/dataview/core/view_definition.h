@@ -53,6 +53,7 @@ struct ColumnDef {
     ValueType type = ValueType::Char;
     int charWidth = 50;  // n of char(n): bytes of GBK text
     QString label;       // text of the label object `name + "_t"`
+    QString labelName;   // the label object's own name (t_1, ...) where it has one
     EditStyle edit = EditStyle::Edit;
     int limit = 0;                 // edit limit in characters; 0 = none
     DropDownViewDef dropDown;      // EditStyle::DropDownView
@@ -73,6 +74,10 @@ struct ColumnDef {
     // A computed field: not read from the database nor written back; the view's
     // computation gives its value (a double, or none) for each row.
     bool computed = false;
+
+    QString labelObject() const {
+        return labelName.isEmpty() ? name + QStringLiteral("_t") : labelName;
+    }
 };
 
 // Fills the computed fields of one row in place from the row's other values and
