@@ -40,6 +40,7 @@ void AssetReportWindow::createControls(const QString& view) {
     setTabOrder(em_1, dw_1);
     setTabOrder(dw_1, cb_2);
     setTabOrder(cb_2, cb_1);
+    em_1->setFocus();  // first in the tab order: the date is what one types here
     connect(cb_1, &QPushButton::clicked, this, &AssetReportWindow::retrieve);
     connect(cb_2, &QPushButton::clicked, this, [this] { closeWindow(this); });
 }
