@@ -274,6 +274,7 @@ void TstAssetReportWindows::opensWithTodayAndRetrievesOnActivation() {
         {{u"ZC1"_s, u"行政部"_s, u"管理费用"_s, 5, QDate(2020, 3, 10), 12000.0, 0.05, kStraight}}));
     auto window = openWindow(r, u"dw_pelxqd"_s);
     QCOMPARE(window->dateField()->text(), today().toString(u"yyyy-MM-dd"_s));
+    QCOMPARE(window->focusWidget(), window->dateField());
     QCOMPARE(window->report()->rowcount(), 1);
     QCOMPARE(window->report()->store().retrievalArguments(), QVariantList{today()});
 }
