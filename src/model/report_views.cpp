@@ -15,7 +15,7 @@ constexpr auto D = ValueType::Date;
 
 struct ListItem {
     QString name;
-    QString label;   // of the computed fields: t_1 to t_4 in order
+    QString label;
     ValueType type;  // a computed field is a number
     bool computed;
     int width;
