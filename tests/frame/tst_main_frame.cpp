@@ -118,6 +118,7 @@ class MainFrameTest : public QObject {
     Q_OBJECT
 private slots:
     void titleAndHelpLine();
+    void windowsReachTheHelpLine();
     void rights_data();
     void rights();
     void itemsOpenTheirWindows_data();
@@ -140,6 +141,20 @@ void MainFrameTest::titleAndHelpLine() {
     const QList<QLabel*> labels = f.frame->statusBar()->findChildren<QLabel*>();
     QVERIFY(std::any_of(labels.begin(), labels.end(),
                         [](QLabel* l) { return l->isVisible() && l->text() == address; }));
+}
+
+// Through the globals, while the frame is open, and no longer once it is gone.
+void MainFrameTest::windowsReachTheHelpLine() {
+    FrameFixture f;
+    HelpLine* line = f.globals.helpLine;
+    QCOMPARE(line, static_cast<HelpLine*>(f.frame.data()));
+    QCOMPARE(line->microhelp(), address);
+    line->setmicrohelp(u"正在检索"_s);
+    const QList<QLabel*> labels = f.frame->statusBar()->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(),
+                        [](QLabel* l) { return l->text() == u"正在检索"_s; }));
+    delete f.frame;
+    QCOMPARE(f.globals.helpLine, nullptr);
 }
 
 void MainFrameTest::rights_data() {
