@@ -92,7 +92,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole:
             return int(fieldAlignment(alignmentAt(index)));
         case Qt::FontRole:
-            return viewFont();
+            return font_;
         case Qt::BackgroundRole:
         case Qt::ForegroundRole:
             return highlight(row, role);
@@ -130,7 +130,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
         case Qt::FontRole:
-            return viewFont();
+            return font_;
         default:
             return {};
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "dataview/core/view_definition.h"
+#include "dataview/widgets/view_style.h"
 
 #include <QAbstractTableModel>
 #include <QCache>
+#include <QFont>
 #include <QStringList>
 
 namespace pelx {
@@ -50,6 +52,7 @@ private:
     ReportData* report_ = nullptr;
     mutable QCache<int, QStringList> texts_{kShownRows};
     mutable QStringList summaryTexts_;
+    const QFont font_ = viewFont();  // asked for by every cell painted
 };
 
 }  // namespace pelx
