@@ -81,6 +81,27 @@ QList<Asset> randomRegister() {
     return assets;
 }
 
+// Cards at the edges for the month of rq, for each method: in use from the month
+// of rq (yf = -1), from the month before (yf = 0) and the one before that, and
+// with yf at the last month of the useful life and one past it.
+QList<Asset> edgeCases(const QDate& rq, qsizetype firstNumber) {
+    const QStringList methods{kStraight, kSumOfYears, u"其他"_s};
+    const int life = 3;
+    QList<Asset> assets;
+    for (const QString& method : methods)
+        for (int monthsBack : {0, 1, 2, life * 12 + 1, life * 12 + 2}) {
+            Asset a;
+            a.code = u"A%1"_s.arg(firstNumber + assets.size(), 4, 10, QChar(u'0'));
+            a.life = life;
+            a.start = rq.addMonths(-monthsBack);
+            a.value = 36000.0;
+            a.rate = 0.05;
+            a.method = method;
+            assets << a;
+        }
+    return assets;
+}
+
 // The figures of a row as the view shows them.
 QStringList shownFigures(DataViewControl* dw, int row) {
     QStringList texts;
@@ -141,6 +162,8 @@ private slots:
     void workedExample();
     void figuresFollowTheFormulas_data();
     void figuresFollowTheFormulas();
+    void edgesOfTheMonths_data();
+    void edgesOfTheMonths();
     void listAndStatisticsShowTheSameFigures();
     void dayOfTheDateChangesNoFigure();
     void emptyRegisterGivesNoRows();
@@ -198,7 +221,8 @@ void TstAssetReportWindows::figuresFollowTheFormulas_data() {
 void TstAssetReportWindows::figuresFollowTheFormulas() {
     QFETCH(QDate, rq);
     ReportRegister& r = *register_;
-    const QList<Asset> assets = randomRegister();
+    QList<Asset> assets = randomRegister();
+    assets << edgeCases(rq, assets.size());
     QVERIFY(r.add(assets));
     auto window = openWindow(r, u"dw_pelxtj"_s);
     retrieveFor(window.get(), rq);
@@ -213,6 +237,40 @@ void TstAssetReportWindows::figuresFollowTheFormulas() {
     for (int row = 1; row <= dw->rowcount(); ++row)
         jz += dw->getitemnumber(row, u"jz"_s).value_or(0.0);
     QCOMPARE(totalUnder(dw, u"jz"_s), Decimal::fromDouble(jz).toString());
+}
+
+void TstAssetReportWindows::edgesOfTheMonths_data() {
+    // 36000 over 3 years at 5 %: a monthly amount of 950.
+    QTest::addColumn<int>("card");  // the index among edgeCases()
+    QTest::addColumn<QStringList>("figures");
+    QTest::newRow("straight, month of use")
+        << 0 << QStringList{u"-1"_s, u"-950.00"_s, u"950.00"_s, u"36000.00"_s};
+    QTest::newRow("straight, month after")
+        << 1 << QStringList{u"0"_s, u"0.00"_s, u"950.00"_s, u"35050.00"_s};
+    QTest::newRow("straight, last month charged")
+        << 3 << QStringList{u"36"_s, u"34200.00"_s, u"950.00"_s, u"850.00"_s};
+    QTest::newRow("straight, past the life")
+        << 4 << QStringList{u"37"_s, u"35150.00"_s, u"0.00"_s, u"850.00"_s};
+    QTest::newRow("sum of years, month of use")
+        << 5 << QStringList{u"-1"_s, u"-950.00"_s, u"1310.00"_s, u"35640.00"_s};
+    QTest::newRow("sum of years, month after divides by 0")
+        << 6 << QStringList{u"0"_s, u"0.00"_s, QString(), QString()};
+    QTest::newRow("sum of years, second month")
+        << 7 << QStringList{u"1"_s, u"950.00"_s, u"590.00"_s, u"34460.00"_s};
+    QTest::newRow("other method, month of use")
+        << 10 << QStringList{u"-1"_s, u"-950.00"_s, u"1670.00"_s, u"35280.00"_s};
+    QTest::newRow("other method, second month")
+        << 12 << QStringList{u"1"_s, u"950.00"_s, u"230.00"_s, u"34820.00"_s};
+}
+
+void TstAssetReportWindows::edgesOfTheMonths() {
+    QFETCH(int, card);
+    QFETCH(QStringList, figures);
+    const QDate rq(2026, 6, 15);
+    QVERIFY(register_->add({edgeCases(rq, 0).at(card)}));
+    auto window = openWindow(*register_, u"dw_pelxqd"_s);
+    retrieveFor(window.get(), rq);
+    QCOMPARE(shownFigures(window->report(), 1), figures);
 }
 
 void TstAssetReportWindows::listAndStatisticsShowTheSameFigures() {
