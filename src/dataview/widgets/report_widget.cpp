@@ -34,10 +34,9 @@ ReportWidget::ReportWidget(EditHost& host, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QPalette colours = viewport()->palette();
-    colours.setColor(QPalette::Window,
+    colours.setColor(QPalette::Base,
                      backgroundColor(host.store().definition().background, colours));
     viewport()->setPalette(colours);
-    viewport()->setAutoFillBackground(true);
     connect(&data_, &ReportData::changed, this, &ReportWidget::rebuild);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int page) {
         if (page != page_) showPage(page);
