@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -56,6 +57,7 @@ QList<QList<QStringList>> allPages(ReportWidget* report) {
     QTest::keyClick(report, Qt::Key_Home, Qt::ControlModifier);
     for (int page = 1; page <= report->pageCount(); ++page) {
         pages << report->shownLines();
+        if (report->verticalScrollBar()->value() != page - 1) return {};
         QTest::keyClick(report, Qt::Key_PageDown);
     }
     return pages;
