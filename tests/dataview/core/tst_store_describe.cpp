@@ -131,7 +131,7 @@ void TstStoreDescribe::editable() {
     DataStore store(userView());
     QVERIFY(store.isEditable(1));
     QVERIFY(!store.isEditable(6));  // hidden, tab order 0
-    store.modify(u"编号.protect=1"_s);
+    QVERIFY(store.modify(u"编号.protect=1"_s));
     QVERIFY(!store.isEditable(1));
     QVERIFY(store.isEditable(2));
     QVERIFY(!store.isEditable(0));

@@ -116,11 +116,11 @@ void TstStoreUpdate::retrieveDropsPendingChanges() {
     StoreTestDatabase db;
     QVERIFY(fillCodes(db, {u"A"_s, u"B"_s}));
     DataStore store(codeTableView());
-    store.setTransObject(&db.sqlca());
+    QVERIFY(store.setTransObject(&db.sqlca()));
     QCOMPARE(store.retrieve().valueOr(-1), 2);
     QVERIFY(store.setItemText(1, 1, u"A9"_s));
-    store.deleteRow(2);
-    store.insertRow(0);
+    QVERIFY(store.deleteRow(2));
+    QVERIFY(store.insertRow(0));
     QCOMPARE(store.retrieve().valueOr(-1), 2);
     QCOMPARE(storeCodes(store), (QStringList{u"A"_s, u"B"_s}));
     QCOMPARE(store.deletedCount(), 0);
@@ -146,8 +146,8 @@ void TstStoreUpdate::retrieveFailureAndViewsThatReadNothing() {
     // The login form names no readable table and is never queried.
     missing.retrieves = false;
     DataStore form(missing);
-    form.setTransObject(&db.sqlca());
-    form.insertRow(0);
+    QVERIFY(form.setTransObject(&db.sqlca()));
+    QVERIFY(form.insertRow(0));
     QCOMPARE(form.retrieve().valueOr(-1), 0);
     QCOMPARE(form.rowCount(), 0);
 }
@@ -156,8 +156,8 @@ void TstStoreUpdate::editingRetrievedRowStatus() {
     StoreTestDatabase db;
     QVERIFY(fillAssets(db));
     DataStore store(assetView());
-    store.setTransObject(&db.sqlca());
-    store.retrieve();
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    QVERIFY(store.retrieve());
     const int name = store.columnNumber(u"名称"_s);
     QVERIFY(store.setItemText(1, name, u"桌子"_s));
     QCOMPARE(store.rowStatus(1), RowStatus::NotModified);
@@ -174,7 +174,7 @@ void TstStoreUpdate::updateWritesByOriginalKey() {
     StoreTestDatabase db;
     QVERIFY(fillAssets(db));
     DataStore store(assetView());
-    store.setTransObject(&db.sqlca());
+    QVERIFY(store.setTransObject(&db.sqlca()));
     QCOMPARE(store.retrieve().valueOr(-1), 3);
 
     const int key = store.columnNumber(u"编号"_s);
@@ -218,9 +218,9 @@ void TstStoreUpdate::failedUpdateKeepsEverythingPending() {
     StoreTestDatabase db;
     QVERIFY(fillCodes(db, {u"A"_s, u"B"_s, u"C"_s}));
     DataStore store(codeTableView());
-    store.setTransObject(&db.sqlca());
+    QVERIFY(store.setTransObject(&db.sqlca()));
     QCOMPARE(store.retrieve().valueOr(-1), 3);
-    store.deleteRow(3);                         // C
+    QVERIFY(store.deleteRow(3));                // C
     QVERIFY(store.setItemText(2, 1, u"B2"_s));  // B -> B2
     int row = *store.insertRow(0);
     QVERIFY(store.setItemText(row, 1, u"D"_s));
@@ -251,9 +251,9 @@ void TstStoreUpdate::tooWideTextRefusedBeforeAnyStatement() {
     StoreTestDatabase db;
     QVERIFY(fillCodes(db, {u"A"_s, u"B"_s}));
     DataStore store(codeTableView());
-    store.setTransObject(&db.sqlca());
-    store.retrieve();
-    store.deleteRow(1);
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    QVERIFY(store.retrieve());
+    QVERIFY(store.deleteRow(1));
     QVERIFY(store.setItemText(1, 1, u"B2"_s));
     const QString wide(26, QChar(0x4E2D));
     const int row = *store.insertRow(0);
@@ -275,9 +275,9 @@ void TstStoreUpdate::textNotInGbkRefusedBeforeAnyStatement() {
     StoreTestDatabase db;
     QVERIFY(fillAssets(db));
     DataStore store(assetView());
-    store.setTransObject(&db.sqlca());
-    store.retrieve();
-    store.deleteRow(1);
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    QVERIFY(store.retrieve());
+    QVERIFY(store.deleteRow(1));
     QVERIFY(store.setItem(1, store.columnNumber(u"名称"_s), u"椅子\U0001F600"_s));
     QCOMPARE(store.update().error(), u"列“名称”的内容含有不能保存的字符"_s);
     QCOMPARE(db.rows(u"SELECT 编号 FROM 资产"_s, {ValueType::Char}).size(), 3);
@@ -292,8 +292,8 @@ void TstStoreUpdate::rowChangedMeanwhileFails() {
     StoreTestDatabase db;
     QVERIFY(fillCodes(db, {u"A"_s, u"B"_s}));
     DataStore store(codeTableView());
-    store.setTransObject(&db.sqlca());
-    store.retrieve();
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    QVERIFY(store.retrieve());
     QCOMPARE(db.sqlca().commit(), 0);
 
     std::unique_ptr<Transaction> other = db.connectAgain();
@@ -311,7 +311,7 @@ void TstStoreUpdate::rowChangedMeanwhileFails() {
     QCOMPARE(db.sqlca().commit(), 0);
     QCOMPARE(other->execute(u"DELETE FROM 类别编号"_s, {}), 0);
     QCOMPARE(other->commit(), 0);
-    store.deleteRow(1);
+    QVERIFY(store.deleteRow(1));
     QVERIFY2(store.update().error().contains(u"已被修改或删除"_s), "the row is gone");
     QCOMPARE(store.deletedCount(), 1);
 }
@@ -320,7 +320,7 @@ void TstStoreUpdate::databaseKeyReadBack() {
     StoreTestDatabase db;
     QVERIFY(db.run(borrowTableSql()));
     DataStore store(borrowView());
-    store.setTransObject(&db.sqlca());
+    QVERIFY(store.setTransObject(&db.sqlca()));
     QCOMPARE(store.retrieve().valueOr(-1), 0);
     const int key = store.columnNumber(u"编号"_s);
     for (const QString& name : {u"张三"_s, u"李四"_s}) {
@@ -346,7 +346,7 @@ void TstStoreUpdate::databaseKeyReadBack() {
 
     // Without a new retrieval the rows are found again by the keys read back.
     QVERIFY(store.setItemText(1, 1, u"王五"_s));
-    store.deleteRow(2);
+    QVERIFY(store.deleteRow(2));
     QVERIFY(store.update());
     QCOMPARE(db.rows(u"SELECT 编号, 员工姓名 FROM 借还记录"_s, {ValueType::Long, ValueType::Char}),
              (QList<Row>{{store.item(1, key), u"王五"_s}}));
@@ -356,11 +356,11 @@ void TstStoreUpdate::failedAttemptKeepsNoReadBackKey() {
     StoreTestDatabase db;
     QVERIFY(db.run(borrowTableSql()));
     DataStore store(borrowView());
-    store.setTransObject(&db.sqlca());
-    store.retrieve();
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    QVERIFY(store.retrieve());
     const int key = store.columnNumber(u"编号"_s);
     QVERIFY(store.setItemText(*store.insertRow(0), 1, u"张三"_s));
-    store.insertRow(0);  // 员工姓名 NULL: the table refuses it after the first went in
+    QVERIFY(store.insertRow(0));  // 员工姓名 NULL: the table refuses it after the first went in
 
     QVERIFY(!store.update());
     QCOMPARE(store.item(1, key), QVariant());

@@ -290,8 +290,8 @@ void TstStoreValues::editingNewRowStatus() {
 
 void TstStoreValues::deletingNewRowLeavesNoTrace() {
     DataStore store(valuesView());
-    store.insertRow(0);
-    store.insertRow(0);
+    QVERIFY(store.insertRow(0));
+    QVERIFY(store.insertRow(0));
     QSignalSpy removed(&store, &DataStore::rowRemoved);
     QVERIFY(store.deleteRow(1));
     QVERIFY(!store.deleteRow(2));

@@ -35,7 +35,7 @@ QString reasonFor(const ColumnDef& column, const QString& text) {
     ViewDef alone;
     alone.columns = {column};
     DataStore probe(alone);
-    probe.insertRow(0);
+    if (!probe.insertRow(0)) return u"no row"_s;
     return probe.setItemText(1, 1, text).error();
 }
 
