@@ -1,10 +1,16 @@
-// Reads a register of 100,000 rows x 15 columns whole, once through the
-// transaction object (ODBC, bound column arrays) and once through the SQLite C
-// API, and prints both times, their ratio and the peak memory of each read.
+// pelx-bench: the program's measuring instrument. For each register size it
+// writes a register of generated asset cards with the database tool, then times
+// the figures through the program's own code and, in the same run, the same work
+// through the SQLite C API on the same file, the storage engine's limit; then the
+// peak memory of the retrievals, and the start-up against a minimal Qt program.
 
-#include "bench_table.h"
-#include "db/transaction.h"
-#include "peak_memory.h"
+#include "figures.h"
+#include "limit_side.h"
+#include "measure.h"
+#include "memory_figures.h"
+#include "program_side.h"
+#include "register_file.h"
+#include "startup_figures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,61 +22,99 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kRows = 100000;
+constexpr int kSavedCards = 10000;
 
 void print(const QString& line) {
     std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
 }
 
-bool readWithTransaction(const QString& path, QList<pelx::Row>& rows, QString& error) {
-    pelx::Transaction sqlca;
-    sqlca.dbms = u"ODBC"_s;
-    sqlca.autoCommit = qEnvironmentVariableIsSet("AC");
-    sqlca.dbParm = u"ConnectString='Driver=%1;Database=%2;NoCreat=1;%3'"_s.arg(
-        QStringLiteral(PELX_SQLITE_ODBC_DRIVER), path, qEnvironmentVariable("EXTRA"));
-    if (sqlca.connect() == 0) sqlca.select(bench::selectAll(), {}, bench::columnTypes(), rows);
-    error = sqlca.sqlErrText();
-    return sqlca.sqlCode() == 0;
+int failed(const QString& what, const QString& error) {
+    print(u"%1 failed: %2"_s.arg(what, error));
+    return 1;
 }
 
-// Times one whole read; -1 when it failed or did not read every row.
-qint64 timeRead(const QString& name, bool (*read)(const QString&, QList<pelx::Row>&, QString&),
-                const QString& path) {
-    bench::resetPeakMemory();
-    QList<pelx::Row> rows;
-    QString error;
-    QElapsedTimer timer;
-    timer.start();
-    const bool ok = read(path, rows, error);
-    const qint64 ms = timer.elapsed();
-    if (!ok || rows.size() != kRows) {
-        print(u"%1: failed after %2 rows: %3"_s.arg(name).arg(rows.size()).arg(error));
-        return -1;
+QString ratio(double program, double limit) {
+    return QString::number(program / qMax(limit, 0.001), 'f', 2);
+}
+
+// Fewer runs where one run takes seconds.
+int runsFor(int size) {
+    return size >= 1000000 ? 3 : 5;
+}
+
+bool timeFigures(const QString& path, int size, QString& error) {
+    bench::ProgramSide program;
+    bench::LimitSide limit;
+    if (!program.connect(path, error) || !limit.open(path, error)) return false;
+    struct Figure {
+        QString name;
+        bench::Work program;
+        bench::Work limit;
+    };
+    const Figure figures[] = {
+        {u"stats"_s, [&](QString& e) { return program.stats(e); },
+         [&](QString& e) { return limit.stats(e); }},
+        {u"allocation"_s, [&](QString& e) { return program.allocation(e); },
+         [&](QString& e) { return limit.allocation(e); }},
+        {u"save"_s, [&](QString& e) { return program.save(size, kSavedCards, e); },
+         [&](QString& e) { return limit.save(size, kSavedCards, e); }},
+        {u"card-open"_s, [&](QString& e) { return program.cardOpen(e); },
+         [&](QString& e) { return limit.cardOpen(e); }},
+    };
+    for (const Figure& figure : figures) {
+        const std::optional<bench::PairTiming> t =
+            bench::timePair(figure.program, figure.limit, runsFor(size), error);
+        if (!t) {
+            error = figure.name + u": "_s + error;
+            return false;
+        }
+        print(u"%1 %2 %3 %4 %5"_s.arg(figure.name)
+                  .arg(size)
+                  .arg(t->programMs, 0, 'f', 1)
+                  .arg(t->limitMs, 0, 'f', 1)
+                  .arg(ratio(t->programMs, t->limitMs)));
     }
-    print(u"%1: %2 ms, peak memory %3"_s.arg(name, -26).arg(ms).arg(bench::peakMemory()));
-    return qMax<qint64>(ms, 1);
+    return true;
+}
+
+int measureSize(int size) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"pelx.db"_s);
+    QString error;
+    QElapsedTimer written;
+    written.start();
+    if (!dir.isValid() || !bench::makeRegister(path, size, error))
+        return failed(u"writing the register"_s, error);
+    print(u"# register of %1 assets written in %2 s"_s.arg(size).arg(
+        double(written.elapsed()) / 1000, 0, 'f', 1));
+    if (!timeFigures(path, size, error)) return failed(u"timing"_s, error);
+    if (!bench::printMemoryFigures(path, size, print, error)) return failed(u"memory"_s, error);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"bench.db"_s);
-    QString error;
-    if (!dir.isValid() || !bench::createTable(path, kRows, error)) {
-        print(u"cannot build the benchmark database: "_s + error);
-        return 1;
+    QStringList arguments = app.arguments().mid(1);
+    if (arguments.value(0) == u"--memory"_s) return bench::memoryChild(arguments.mid(1));
+    QList<int> sizes;
+    for (const QString& argument : arguments) {
+        bool ok = false;
+        sizes << argument.toInt(&ok);
+        if (!ok || sizes.last() < 1) {
+            print(
+                u"usage: pelx-bench [SIZE...]  (assets per register; 10000 100000 1000000 "
+                "when none is given)"_s);
+            return 2;
+        }
     }
-    print(u"%1 rows x %2 columns, peak memory %3"_s.arg(kRows)
-              .arg(bench::columnTypes().size())
-              .arg(bench::peakMemory()));
-    const qint64 odbc = timeRead(u"Transaction::select"_s, readWithTransaction, path);
-    const qint64 sqlite = qEnvironmentVariableIsSet("ONLY")
-                              ? 1
-                              : timeRead(u"SQLite C API"_s, bench::readWithSqlite, path);
-    if (odbc < 0 || sqlite < 0) return 1;
-    print(
-        u"ratio (transaction / SQLite C API): %1"_s.arg(double(odbc) / double(sqlite), 0, 'f', 2));
+    if (sizes.isEmpty()) sizes = {10000, 100000, 1000000};
+    print(u"# figure size program_ms limit_ms ratio"_s);
+    for (int size : sizes)
+        if (const int result = measureSize(size)) return result;
+    QString error;
+    if (!bench::printStartupFigures(print, error)) return failed(u"start-up"_s, error);
     return 0;
 }

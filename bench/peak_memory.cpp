@@ -5,13 +5,26 @@
 using namespace Qt::StringLiterals;
 
 namespace bench {
+namespace {
 
-QString peakMemory() {
+// A "Name:   123 kB" line of /proc/self/status; -1 when it cannot be read.
+qint64 statusKb(QByteArrayView name) {
     QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return u"unknown"_s;
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return -1;
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmHWM:")) return QString::fromLatin1(line.mid(6)).simplified();
-    return u"unknown"_s;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+}  // namespace
+
+qint64 residentKb() {
+    return statusKb("VmRSS:");
+}
+
+qint64 peakResidentKb() {
+    return statusKb("VmHWM:");
 }
 
 void resetPeakMemory() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 
 namespace bench {
 
-// The process's peak resident memory so far (VmHWM of /proc/self/status), as the
-// kernel writes it: "123456 kB".
-QString peakMemory();
+// The process's resident memory now (VmRSS) and at its peak so far (VmHWM), in kB.
+qint64 residentKb();
+qint64 peakResidentKb();
 // Starts the peak again from the current resident memory (Linux 4.0 and later).
 void resetPeakMemory();
 

@@ -150,12 +150,16 @@ AssetFacts generatedAsset(int index) {
 
 }  // namespace
 
+QVariantList generatedAssetRow(int index, const QDate& asOf) {
+    return assetRow(generatedAsset(index), asOf);
+}
+
 bool writeGeneratedRegister(SqliteFile& file, int count, const QDate& asOf) {
     QList<QVariantList> rows;
     for (int from = 0; from < count; from += kRowsPerInsert) {
         rows.clear();
         for (int i = from; i < std::min(count, from + kRowsPerInsert); ++i)
-            rows << assetRow(generatedAsset(i), asOf);
+            rows << generatedAssetRow(i, asOf);
         if (!file.insert(u"固定资产"_s, assetColumns(), rows)) return false;
     }
     return true;

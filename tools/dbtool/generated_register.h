@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QVariantList>
 
 namespace pelx {
 
@@ -12,5 +13,9 @@ class SqliteFile;
 // put into use at most twenty years before `asOf`. The same count always
 // gives the same assets, so that measurements can be repeated.
 bool writeGeneratedRegister(SqliteFile& file, int count, const QDate& asOf);
+
+// Asset number `index` (from 0) of every generated register, as a row of
+// assetColumns(); the benchmark saves cards past the register's end as new ones.
+QVariantList generatedAssetRow(int index, const QDate& asOf);
 
 }  // namespace pelx

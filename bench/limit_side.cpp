@@ -1,0 +1,239 @@
+#include "limit_side.h"
+
+#include "db/transaction.h"
+#include "figures.h"
+
+#include <sqlite3.h>
+
+#include <QElapsedTimer>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+using pelx::ValueType;
+
+namespace bench {
+namespace {
+
+double msSince(const QElapsedTimer& timer) {
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// A prepared statement that finalizes itself.
+class Query {
+public:
+    Query(sqlite3* db, const QString& sql) {
+        const QByteArray text = sql.toUtf8();
+        sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement_, nullptr);
+    }
+    ~Query() { sqlite3_finalize(statement_); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+    sqlite3_stmt* get() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+QByteArrayView bytesOf(sqlite3_stmt* statement, int column) {
+    return QByteArrayView(sqlite3_column_text(statement, column),
+                          sqlite3_column_bytes(statement, column));
+}
+
+// "yyyy-mm-dd" read by hand: QDate::fromString with a format costs more than the
+// whole rest of the row, and the ODBC side gets its dates parsed by the driver.
+QDate dateOf(QByteArrayView t) {
+    if (t.size() != 10) return QDate();
+    const auto digits = [t](int from, int count) {
+        int n = 0;
+        for (int i = from; i < from + count; ++i) n = n * 10 + (t[i] - '0');
+        return n;
+    };
+    return QDate(digits(0, 4), digits(5, 2), digits(8, 2));
+}
+
+QVariant valueAt(sqlite3_stmt* statement, int column, ValueType type) {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) return QVariant();
+    switch (type) {
+        case ValueType::Char:
+            return QString::fromUtf8(bytesOf(statement, column));
+        case ValueType::Long:
+            return sqlite3_column_int(statement, column);
+        case ValueType::Decimal:
+            return QVariant::fromValue(
+                pelx::Decimal::fromText(bytesOf(statement, column)).value_or(pelx::Decimal{}));
+        case ValueType::Date:
+            return dateOf(bytesOf(statement, column));
+    }
+    return QVariant();
+}
+
+// Steps through a query, keeping each row as values of `types`.
+bool readRows(sqlite3_stmt* statement, const QList<ValueType>& types, QList<pelx::Row>& rows) {
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        pelx::Row row;
+        row.reserve(types.size());
+        for (qsizetype c = 0; c < types.size(); ++c)
+            row.append(valueAt(statement, int(c), types[c]));
+        rows.append(std::move(row));
+    }
+    return rc == SQLITE_DONE;
+}
+
+double numberOf(const QVariant& value) {
+    return value.value<pelx::Decimal>().toDouble();
+}
+
+// The report's arithmetic written out plainly, with no empty cells to care for.
+void addFigures(const pelx::Row& row, const QDate& rq, std::array<double, 4>& totals) {
+    const QDate start = row.at(kStart).toDate();
+    const double life = row.at(kLife).toInt();
+    const double cost = numberOf(row.at(kCost));
+    const double monthly = (1 - numberOf(row.at(kRate))) / life / 12 * cost;
+    const double yf = (rq.year() - start.year()) * 12 + rq.month() - start.month() - 1;
+    const double lj = cost >= monthly * yf ? monthly * yf : cost;
+    const QString method = row.at(kMethod).toString();
+    const double by = life * 12 < yf              ? 0.0
+                      : method == u"平均年限法"_s ? monthly
+                      : method == u"年数总和法"_s ? monthly - cost * 0.01 / yf
+                                                  : monthly - cost * 0.02 / yf;
+    totals[0] += cost;
+    totals[1] += lj;
+    totals[2] += by;
+    totals[3] += cost - lj - by;
+}
+
+bool bindValue(sqlite3_stmt* statement, int number, ValueType type, const QVariant& value) {
+    if (!value.isValid()) return sqlite3_bind_null(statement, number) == SQLITE_OK;
+    QByteArray text;
+    switch (type) {
+        case ValueType::Long:
+            return sqlite3_bind_int(statement, number, value.toInt()) == SQLITE_OK;
+        case ValueType::Char:
+            text = value.toString().toUtf8();
+            break;
+        case ValueType::Decimal:
+            text = value.value<pelx::Decimal>().toString().toLatin1();
+            break;
+        case ValueType::Date:
+            text = value.toDate().toString(Qt::ISODate).toLatin1();
+            break;
+    }
+    return sqlite3_bind_text(statement, number, text.constData(), int(text.size()),
+                             SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+QString insertCardStatement() {
+    QStringList names, marks;
+    for (const QString& name : cardColumns().names) {
+        names << u'"' + name + u'"';
+        marks << u"?"_s;
+    }
+    return u"INSERT INTO \"固定资产\" ("_s + names.join(u", "_s) + u") VALUES ("_s +
+           marks.join(u", "_s) + u')';
+}
+
+}  // namespace
+
+LimitSide::~LimitSide() {
+    sqlite3_close(db_);
+}
+
+bool LimitSide::open(const QString& path, QString& error) {
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) ==
+        SQLITE_OK)
+        return true;
+    return fail(error);
+}
+
+bool LimitSide::fail(QString& error) const {
+    error = QString::fromUtf8(sqlite3_errmsg(db_));
+    return false;
+}
+
+std::optional<double> LimitSide::stats(QString& error) {
+    QElapsedTimer timer;
+    timer.start();
+    Query select(db_, selectOf(statsColumns()));
+    QList<pelx::Row> rows;
+    if (!select.get() || !readRows(select.get(), statsColumns().types, rows)) {
+        fail(error);
+        return std::nullopt;
+    }
+    std::array<double, 4> totals = {};
+    const QDate rq = reportDate();
+    for (const pelx::Row& row : rows) addFigures(row, rq, totals);
+    return msSince(timer);
+}
+
+std::optional<double> LimitSide::allocation(QString& error) {
+    QElapsedTimer timer;
+    timer.start();
+    Query select(db_, allocationSelect());
+    QList<pelx::Row> rows;
+    if (!select.get() || !readRows(select.get(), allocationTypes(), rows)) {
+        fail(error);
+        return std::nullopt;
+    }
+    return msSince(timer);
+}
+
+std::optional<double> LimitSide::save(int first, int count, QString& error) {
+    const QList<QVariantList> cards = newCards(first, count);
+    QElapsedTimer timer;
+    timer.start();
+    bool ok = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    {
+        Query insert(db_, insertCardStatement());
+        ok = ok && insert.get();
+        for (qsizetype r = 0; ok && r < cards.size(); ++r) {
+            for (qsizetype c = 0; ok && c < cards[r].size(); ++c)
+                ok = bindValue(insert.get(), int(c) + 1, cardColumns().types[c], cards[r][c]);
+            ok = ok && sqlite3_step(insert.get()) == SQLITE_DONE &&
+                 sqlite3_reset(insert.get()) == SQLITE_OK;
+        }
+    }
+    ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const double ms = msSince(timer);
+    if (!ok) {
+        fail(error);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return std::nullopt;
+    }
+    if (sqlite3_exec(db_, deleteNewCards(first).toUtf8().constData(), nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+        fail(error);
+        return std::nullopt;
+    }
+    return ms;
+}
+
+std::optional<double> LimitSide::cardOpen(QString& error) {
+    QElapsedTimer timer;
+    timer.start();
+    Query select(db_, selectOf(cardColumns()));
+    QList<pelx::Row> rows;
+    if (!select.get() || !readRows(select.get(), cardColumns().types, rows)) {
+        fail(error);
+        return std::nullopt;
+    }
+    return msSince(timer);
+}
+
+bool LimitSide::textBytes(const Columns& columns, qint64& bytes, qint64& rows, QString& error) {
+    Query select(db_, selectOf(columns));
+    bytes = 0;
+    rows = 0;
+    int rc = SQLITE_ROW;
+    while (select.get() && (rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < columns.types.size(); ++c) {
+            sqlite3_column_text(select.get(), c);
+            bytes += sqlite3_column_bytes(select.get(), c);
+        }
+    }
+    return select.get() && rc == SQLITE_DONE ? true : fail(error);
+}
+
+}  // namespace bench

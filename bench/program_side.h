@@ -1,0 +1,32 @@
+#pragma once
+
+#include "db/transaction.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace bench {
+
+// The figures worked through the program's own code: its transaction object
+// (automatic commit off, as the program connects), the data store of the views
+// and the depreciation arithmetic. Each returns the milliseconds of the work
+// the user waits for, or nothing with the reason in `error`.
+class ProgramSide {
+public:
+    bool connect(const QString& path, QString& error);
+
+    std::optional<double> stats(QString& error);
+    std::optional<double> allocation(QString& error);
+    // Saves `count` new asset cards numbered from `first` by one update and one
+    // commit; typing them into the store is not timed, removing them afterwards neither.
+    std::optional<double> save(int first, int count, QString& error);
+    std::optional<double> cardOpen(QString& error);
+
+private:
+    std::optional<double> endReading(double ms, QString& error);
+
+    pelx::Transaction sqlca_;
+};
+
+}  // namespace bench
