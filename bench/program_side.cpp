@@ -1,16 +1,12 @@
 #include "program_side.h"
 
 #include "dataview/core/data_store.h"
-#include "depreciation/depreciation.h"
-#include "depreciation/totals.h"
+#include "dataview/core/report_data.h"
 #include "figures.h"
 #include "model/view_catalog.h"
 #include "register_file.h"
 
 #include <QElapsedTimer>
-
-#include <array>
-#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -21,30 +17,7 @@ double msSince(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-std::optional<double> numberOf(const QVariant& value) {
-    if (!value.isValid()) return std::nullopt;
-    return value.value<pelx::Decimal>().toDouble();
-}
-
-pelx::DepreciationInputs inputsOf(const pelx::Row& row) {
-    pelx::DepreciationInputs inputs;
-    inputs.startDate = row.at(kStart).toDate();
-    if (row.at(kLife).isValid()) inputs.usefulLife = row.at(kLife).toInt();
-    inputs.originalValue = numberOf(row.at(kCost));
-    inputs.rate = numberOf(row.at(kRate));
-    if (row.at(kMethod).isValid()) inputs.method = row.at(kMethod).toString();
-    return inputs;
-}
-
 }  // namespace
-
-// With automatic commit off the driver keeps the read transaction of a select,
-// and with it a lock that stops the other side's writes, until the next commit.
-std::optional<double> ProgramSide::endReading(double ms, QString& error) {
-    if (sqlca_.commit() == 0) return ms;
-    error = sqlca_.sqlErrText();
-    return std::nullopt;
-}
 
 bool ProgramSide::connect(const QString& path, QString& error) {
     sqlca_.dbms = u"ODBC"_s;
@@ -55,46 +28,37 @@ bool ProgramSide::connect(const QString& path, QString& error) {
     return false;
 }
 
-// The statistics' block read of its fifteen columns, then per row the four
-// figures of the report date and the totals line.
+// The statistics window's retrieval: every asset with its computed figures for
+// the report date, and the four totals of its last line.
 std::optional<double> ProgramSide::stats(QString& error) {
     QElapsedTimer timer;
     timer.start();
-    QList<pelx::Row> rows;
-    if (sqlca_.select(selectOf(statsColumns()), {}, statsColumns().types, rows) != 0) {
-        error = sqlca_.sqlErrText();
+    pelx::DataStore statistics(*pelx::findView(u"dw_pelxtj"_s), pelx::viewLookup());
+    if (statistics.setTransObject(&sqlca_) != 1 || statistics.retrieve({reportDate()}) < 0) {
+        error = statistics.lastError();
         return std::nullopt;
     }
-    QList<pelx::DepreciationFigures> figures;
-    figures.reserve(rows.size());
-    pelx::DepreciationTotals totals;
-    for (const pelx::Row& row : rows) {
-        figures << pelx::depreciationFigures(inputsOf(row), reportDate());
-        totals.add(numberOf(row.at(kCost)), figures.last());
-    }
-    return endReading(msSince(timer), error);
+    const pelx::ReportData report(statistics);
+    for (const QString& column : {u"原值"_s, u"lj"_s, u"by"_s, u"jz"_s}) report.sum(column);
+    return msSince(timer);
 }
 
-// The grouped read, then the subtotals per expense category and the grand totals.
+// The allocation window's retrieval: the grouped sums, their groups, subtotals
+// and grand totals.
 std::optional<double> ProgramSide::allocation(QString& error) {
     QElapsedTimer timer;
     timer.start();
-    QList<pelx::Row> rows;
-    if (sqlca_.select(allocationSelect(), {}, allocationTypes(), rows) != 0) {
-        error = sqlca_.sqlErrText();
+    pelx::DataStore allocation(*pelx::findView(u"dw_zjfp"_s), pelx::viewLookup());
+    if (allocation.setTransObject(&sqlca_) != 1 || allocation.retrieve() < 0) {
+        error = allocation.lastError();
         return std::nullopt;
     }
-    std::map<QString, std::array<double, 3>> subtotals;
-    std::array<double, 3> totals = {};
-    for (const pelx::Row& row : rows) {
-        std::array<double, 3>& subtotal = subtotals[row.at(0).toString()];
-        for (size_t c = 0; c < totals.size(); ++c) {
-            const double value = numberOf(row.at(qsizetype(c) + 2)).value_or(0.0);
-            subtotal[c] += value;
-            totals[c] += value;
-        }
+    const pelx::ReportData report(allocation);
+    for (const QString& column : {u"原值"_s, u"累计折旧"_s, u"本月折旧"_s}) {
+        for (int group = 0; group < report.groups().size(); ++group) report.sum(column, group);
+        report.sum(column);
     }
-    return endReading(msSince(timer), error);
+    return msSince(timer);
 }
 
 std::optional<double> ProgramSide::save(int first, int count, QString& error) {
@@ -137,7 +101,7 @@ std::optional<double> ProgramSide::cardOpen(QString& error) {
         error = card.lastError();
         return std::nullopt;
     }
-    return endReading(msSince(timer), error);
+    return msSince(timer);
 }
 
 }  // namespace bench

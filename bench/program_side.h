@@ -9,8 +9,8 @@
 namespace bench {
 
 // The figures worked through the program's own code: its transaction object
-// (automatic commit off, as the program connects), the data store of the views
-// and the depreciation arithmetic. Each returns the milliseconds of the work
+// (automatic commit off, as the program connects) and the data stores of the
+// views with their computed fields, groups and sums. Each returns the milliseconds of the work
 // the user waits for, or nothing with the reason in `error`.
 class ProgramSide {
 public:
@@ -24,8 +24,6 @@ public:
     std::optional<double> cardOpen(QString& error);
 
 private:
-    std::optional<double> endReading(double ms, QString& error);
-
     pelx::Transaction sqlca_;
 };
 
