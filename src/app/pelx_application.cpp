@@ -63,9 +63,10 @@ bool PelxApplication::open() {
 
 // The seven values of the data source, then what the SQLite driver itself reads:
 // the file under "Database", "NoCreat" so that a missing file is not created
-// empty, and its busy timeout. The driver waits out its timeout, then tries the
-// statement or commit once more and waits it out again (a Timeout of 1,000 ms
-// failed after 2 s here), so it is given half the setting.
+// empty, its busy timeout, and "StepAPI", so that a read steps through its
+// result instead of copying it whole. The driver waits out its timeout, then
+// tries the statement or commit once more and waits it out again (a Timeout of
+// 1,000 ms failed after 2 s here), so it is given half the setting.
 QList<PelxApplication::DataSourceValue> PelxApplication::dataSourceValues(
     const QString& directory) const {
     const QString databaseFile = directory + u"/pelx.db"_s;
@@ -83,6 +84,7 @@ QList<PelxApplication::DataSourceValue> PelxApplication::dataSourceValues(
         {dataSource, u"Database"_s, databaseFile},
         {dataSource, u"NoCreat"_s, u"1"_s},
         {dataSource, u"Timeout"_s, driverTimeout},
+        {dataSource, u"StepAPI"_s, u"1"_s},
     };
 }
 

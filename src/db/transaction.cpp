@@ -97,9 +97,9 @@ bool Transaction::endIfIdle(odbc::Error& error) {
     return connection_->rollback(error);
 }
 
-bool Transaction::endRead(bool read, odbc::Error& error) {
+bool Transaction::endRead(bool read, odbc::Error& error, bool stepped) {
     odbc::Error ending;
-    const bool ended = endIfIdle(ending);
+    const bool ended = stepped ? connection_->setAutoCommit(false, ending) : endIfIdle(ending);
     if (read && !ended) error = ending;
     return read && ended;
 }
@@ -120,12 +120,17 @@ Expected<QList<Row>> Transaction::query(const QString& sql, const QList<Param>& 
                                         const QList<ValueType>& columns,
                                         const std::function<void(qsizetype)>& progress) {
     if (!connection_) return failure(notConnected());
+    // An idle read would end its transaction at once anyway; without parameters
+    // it runs with automatic commit on, where the SQLite driver steps through
+    // the result row by row (StepAPI=1) instead of first copying all of it as text.
+    const bool stepped = !autoCommit && !changePending_ && params.isEmpty();
     odbc::Error error;
+    if (stepped && !connection_->setAutoCommit(true, error)) return failure(error);
     QList<Row> rows;
     std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
     const bool read = statement && odbc::readAllRows(*statement, columns, rows, error, progress);
     statement.reset();
-    if (!endRead(read, error)) return failure(error);
+    if (!endRead(read, error, stepped)) return failure(error);
     succeed(0, rows.size());
     return rows;
 }

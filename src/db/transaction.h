@@ -90,9 +90,10 @@ private:
     int fail(const odbc::Error& error);
     // Ends the transaction when no change is pending in it.
     bool endIfIdle(odbc::Error& error);
-    // After a read, ends the transaction when it is idle; false, with the reason
-    // in `error`, when the read or the ending failed.
-    bool endRead(bool read, odbc::Error& error);
+    // After a read, ends the transaction when it is idle, or turns automatic
+    // commit off again after a `stepped` read; false, with the reason in
+    // `error`, when the read or the ending failed.
+    bool endRead(bool read, odbc::Error& error, bool stepped = false);
     Failure failure(const odbc::Error& error);
 
     std::unique_ptr<odbc::Connection> connection_;

@@ -158,6 +158,7 @@ void StartupTest::dataSourceWrittenInOrder() {
         {u"Database"_s, dir + u"/pelx.db"_s},
         {u"NoCreat"_s, u"1"_s},
         {u"Timeout"_s, u"1000"_s},  // the driver waits twice its Timeout
+        {u"StepAPI"_s, u"1"_s},
     };
     const QString ini = run.env().odbcIni();
     QCOMPARE(section(ini, u"pelx"_s), expected);

@@ -19,7 +19,7 @@ TestEnvironment::~TestEnvironment() {
 }
 
 QString TestEnvironment::connectString(const QString& databaseFile) {
-    return QStringLiteral("Driver=%1;Database=%2;NoCreat=1;Timeout=2000;")
+    return QStringLiteral("Driver=%1;Database=%2;NoCreat=1;Timeout=2000;StepAPI=1;")
         .arg(driverPath(), databaseFile);
 }
 
