@@ -23,13 +23,17 @@ std::optional<QString> connectStringOf(const QString& dbParm) {
     return match.captured(1);
 }
 
+bool bindAll(odbc::Statement& statement, const QList<Param>& params, odbc::Error& error) {
+    for (qsizetype i = 0; i < params.size(); ++i)
+        if (!statement.bindParameter(int(i) + 1, params[i].type, params[i].value, error))
+            return false;
+    return true;
+}
+
 std::unique_ptr<odbc::Statement> prepare(odbc::Connection& connection, const QString& sql,
                                          const QList<Param>& params, odbc::Error& error) {
     std::unique_ptr<odbc::Statement> statement = odbc::Statement::prepare(connection, sql, error);
-    if (!statement) return nullptr;
-    for (qsizetype i = 0; i < params.size(); ++i)
-        if (!statement->bindParameter(int(i) + 1, params[i].type, params[i].value, error))
-            return nullptr;
+    if (!statement || !bindAll(*statement, params, error)) return nullptr;
     return statement;
 }
 
@@ -47,6 +51,7 @@ int Transaction::connect() {
     const std::optional<QString> connectString = connectStringOf(dbParm);
     if (!connectString)
         return fail(odbc::Error::ofText(u"no ConnectString='...' in dbParm \"%1\""_s.arg(dbParm)));
+    lastWrite_.reset();
     connection_.reset();
     odbc::Error error;
     std::unique_ptr<odbc::Connection> connection = odbc::Connection::open(*connectString, error);
@@ -63,6 +68,7 @@ int Transaction::connect() {
 
 int Transaction::disconnect() {
     if (!connection_) return fail(notConnected());
+    lastWrite_.reset();
     connection_.reset();
     succeed();
     return sqlCode_;
@@ -156,13 +162,21 @@ int Transaction::execute(const QString& sql, const QList<Param>& params) {
     return sqlCode_;
 }
 
+// A save writes row after row with the same statement: it is prepared once and
+// only bound again, as parsing it costs the driver more than executing it.
 Expected<qint64> Transaction::run(const QString& sql, const QList<Param>& params) {
     if (!connection_) return failure(notConnected());
     odbc::Error error;
     qint64 rows = 0;
-    std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
-    if (!statement || !statement->execute(error) || !statement->rowCount(rows, error)) {
-        statement.reset();
+    if (!lastWrite_ || lastWriteSql_ != sql) {
+        lastWrite_ = odbc::Statement::prepare(*connection_, sql, error);
+        lastWriteSql_ = sql;
+    } else if (!lastWrite_->clearParameters(error)) {
+        lastWrite_.reset();
+    }
+    if (!lastWrite_ || !bindAll(*lastWrite_, params, error) || !lastWrite_->execute(error) ||
+        !lastWrite_->rowCount(rows, error)) {
+        lastWrite_.reset();
         odbc::Error ignored;
         endIfIdle(ignored);
         return failure(error);

@@ -16,6 +16,7 @@ namespace pelx {
 
 namespace odbc {
 class Connection;
+class Statement;
 struct Error;
 }  // namespace odbc
 
@@ -103,6 +104,8 @@ private:
     qint64 sqlNRows_ = 0;
     QString sqlErrText_;
     bool changePending_ = false;  // a statement has written since the last commit or rollback
+    std::unique_ptr<odbc::Statement> lastWrite_;  // the last INSERT, UPDATE or DELETE, prepared
+    QString lastWriteSql_;
 };
 
 }  // namespace pelx

@@ -87,6 +87,8 @@ Result StoreWriter::updateRows() {
 }
 
 Result StoreWriter::insertRows() {
+    QStringList insertedNames;
+    QString insertSql;
     for (int row = 0; row < rows_.size(); ++row) {
         const RowStatus status = rows_.status(row);
         if (status != RowStatus::New && status != RowStatus::NewModified) continue;
@@ -96,8 +98,12 @@ Result StoreWriter::insertRows() {
             names << view_.columns.at(c).name;
             params << param(c, rows_.value(row, c));
         }
-        const QString sql = transaction_.dialect().insert(view_.updateTable, names);
-        if (Result done = execute(sql, params, false, QString()); !done) return done;
+        // New rows mostly write the same columns: one statement text for all of them.
+        if (names != insertedNames || insertSql.isEmpty()) {
+            insertSql = transaction_.dialect().insert(view_.updateTable, names);
+            insertedNames = names;
+        }
+        if (Result done = execute(insertSql, params, false, QString()); !done) return done;
         if (!view_.keyAssignedByDatabase) continue;
         if (Result key = readAssignedKey(row); !key) return key;
     }

@@ -106,6 +106,12 @@ bool Statement::bindParameter(int number, ValueType type, const QVariant& value,
         error);
 }
 
+bool Statement::clearParameters(Error& error) {
+    const bool reset = check(SQLFreeStmt(handle_.get(), SQL_RESET_PARAMS), error);
+    parameters_.clear();
+    return reset;
+}
+
 // A searched UPDATE or DELETE that touches no row answers SQL_NO_DATA, which the
 // checked path lets through: it is no failure, and the row count then says 0.
 bool Statement::execute(Error& error) {

@@ -34,6 +34,8 @@ public:
     // or a null QDate; otherwise Char takes a QString, Long an int, Decimal a
     // pelx::Decimal and Date a QDate.
     bool bindParameter(int number, ValueType type, const QVariant& value, Error& error);
+    // Drops every bound parameter, so that the statement can be bound again.
+    bool clearParameters(Error& error);
     bool execute(Error& error);
     // Rows touched by the last INSERT, UPDATE or DELETE.
     bool rowCount(qint64& count, Error& error) const;
