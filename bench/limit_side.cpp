@@ -147,6 +147,12 @@ bool LimitSide::open(const QString& path, QString& error) {
     return fail(error);
 }
 
+bool LimitSide::readAll(const QString& sql, const QList<ValueType>& types, QList<pelx::Row>& rows,
+                        QString& error) const {
+    Query select(db_, sql);
+    return select.get() && readRows(select.get(), types, rows) ? true : fail(error);
+}
+
 bool LimitSide::fail(QString& error) const {
     error = QString::fromUtf8(sqlite3_errmsg(db_));
     return false;
@@ -155,12 +161,8 @@ bool LimitSide::fail(QString& error) const {
 std::optional<double> LimitSide::stats(QString& error) {
     QElapsedTimer timer;
     timer.start();
-    Query select(db_, selectOf(statsColumns()));
     QList<pelx::Row> rows;
-    if (!select.get() || !readRows(select.get(), statsColumns().types, rows)) {
-        fail(error);
-        return std::nullopt;
-    }
+    if (!readAll(selectOf(statsColumns()), statsColumns().types, rows, error)) return std::nullopt;
     std::array<double, 4> totals = {};
     const QDate rq = reportDate();
     for (const pelx::Row& row : rows) addFigures(row, rq, totals);
@@ -170,12 +172,8 @@ std::optional<double> LimitSide::stats(QString& error) {
 std::optional<double> LimitSide::allocation(QString& error) {
     QElapsedTimer timer;
     timer.start();
-    Query select(db_, allocationSelect());
     QList<pelx::Row> rows;
-    if (!select.get() || !readRows(select.get(), allocationTypes(), rows)) {
-        fail(error);
-        return std::nullopt;
-    }
+    if (!readAll(allocationSelect(), allocationTypes(), rows, error)) return std::nullopt;
     return msSince(timer);
 }
 
@@ -212,12 +210,8 @@ std::optional<double> LimitSide::save(int first, int count, QString& error) {
 std::optional<double> LimitSide::cardOpen(QString& error) {
     QElapsedTimer timer;
     timer.start();
-    Query select(db_, selectOf(cardColumns()));
     QList<pelx::Row> rows;
-    if (!select.get() || !readRows(select.get(), cardColumns().types, rows)) {
-        fail(error);
-        return std::nullopt;
-    }
+    if (!readAll(selectOf(cardColumns()), cardColumns().types, rows, error)) return std::nullopt;
     return msSince(timer);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "db/transaction.h"
+
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -35,6 +38,8 @@ public:
     bool textBytes(const Columns& columns, qint64& bytes, qint64& rows, QString& error);
 
 private:
+    bool readAll(const QString& sql, const QList<pelx::ValueType>& types, QList<pelx::Row>& rows,
+                 QString& error) const;
     bool fail(QString& error) const;
 
     sqlite3* db_ = nullptr;

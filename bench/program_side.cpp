@@ -28,16 +28,21 @@ bool ProgramSide::connect(const QString& path, QString& error) {
     return false;
 }
 
+// As a window opens its view: bound to sqlca (its drop-down lists retrieve
+// then) and retrieved.
+bool ProgramSide::retrieve(pelx::DataStore& store, const QVariantList& arguments, QString& error) {
+    if (store.setTransObject(&sqlca_) == 1 && store.retrieve(arguments) >= 0) return true;
+    error = store.lastError();
+    return false;
+}
+
 // The statistics window's retrieval: every asset with its computed figures for
 // the report date, and the four totals of its last line.
 std::optional<double> ProgramSide::stats(QString& error) {
     QElapsedTimer timer;
     timer.start();
     pelx::DataStore statistics(*pelx::findView(u"dw_pelxtj"_s), pelx::viewLookup());
-    if (statistics.setTransObject(&sqlca_) != 1 || statistics.retrieve({reportDate()}) < 0) {
-        error = statistics.lastError();
-        return std::nullopt;
-    }
+    if (!retrieve(statistics, {reportDate()}, error)) return std::nullopt;
     const pelx::ReportData report(statistics);
     for (const QString& column : {u"原值"_s, u"lj"_s, u"by"_s, u"jz"_s}) report.sum(column);
     return msSince(timer);
@@ -49,10 +54,7 @@ std::optional<double> ProgramSide::allocation(QString& error) {
     QElapsedTimer timer;
     timer.start();
     pelx::DataStore allocation(*pelx::findView(u"dw_zjfp"_s), pelx::viewLookup());
-    if (allocation.setTransObject(&sqlca_) != 1 || allocation.retrieve() < 0) {
-        error = allocation.lastError();
-        return std::nullopt;
-    }
+    if (!retrieve(allocation, {}, error)) return std::nullopt;
     const pelx::ReportData report(allocation);
     for (const QString& column : {u"原值"_s, u"累计折旧"_s, u"本月折旧"_s}) {
         for (int group = 0; group < report.groups().size(); ++group) report.sum(column, group);
@@ -91,16 +93,12 @@ std::optional<double> ProgramSide::save(int first, int count, QString& error) {
     return ms;
 }
 
-// Opening the card window: the card view's store with its drop-down lists, bound
-// and retrieved.
+// Opening the card window.
 std::optional<double> ProgramSide::cardOpen(QString& error) {
     QElapsedTimer timer;
     timer.start();
     pelx::DataStore card(*pelx::findView(u"dw_pelxk"_s), pelx::viewLookup());
-    if (card.setTransObject(&sqlca_) != 1 || card.retrieve() < 0) {
-        error = card.lastError();
-        return std::nullopt;
-    }
+    if (!retrieve(card, {}, error)) return std::nullopt;
     return msSince(timer);
 }
 

@@ -3,8 +3,13 @@
 #include "db/transaction.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
+
+namespace pelx {
+class DataStore;
+}
 
 namespace bench {
 
@@ -24,6 +29,8 @@ public:
     std::optional<double> cardOpen(QString& error);
 
 private:
+    bool retrieve(pelx::DataStore& store, const QVariantList& arguments, QString& error);
+
     pelx::Transaction sqlca_;
 };
 
