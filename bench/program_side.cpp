@@ -31,8 +31,11 @@ bool ProgramSide::connect(const QString& path, QString& error) {
 // As a window opens its view: bound to sqlca (its drop-down lists retrieve
 // then) and retrieved.
 bool ProgramSide::retrieve(pelx::DataStore& store, const QVariantList& arguments, QString& error) {
-    if (store.setTransObject(&sqlca_) == 1 && store.retrieve(arguments) >= 0) return true;
-    error = store.lastError();
+    pelx::Result bound = store.setTransObject(&sqlca_);
+    const pelx::Expected<int> rows =
+        bound ? store.retrieve(arguments) : pelx::Expected<int>(bound.failure());
+    if (rows) return true;
+    error = rows.error();
     return false;
 }
 
@@ -65,19 +68,24 @@ std::optional<double> ProgramSide::allocation(QString& error) {
 
 std::optional<double> ProgramSide::save(int first, int count, QString& error) {
     pelx::DataStore card(*pelx::findView(u"dw_pelxk"_s), pelx::viewLookup());
-    card.setTransObject(&sqlca_);
+    if (const pelx::Result bound = card.setTransObject(&sqlca_); !bound) {
+        error = bound.error();
+        return std::nullopt;
+    }
     for (const QVariantList& values : newCards(first, count)) {
-        const int row = card.insertRow(0);
-        for (qsizetype c = 0; c < values.size(); ++c)
-            if (const std::optional<QString> refusal = card.setItem(row, int(c) + 1, values[c])) {
-                error = *refusal;
-                return std::nullopt;
-            }
+        const pelx::Expected<int> row = card.insertRow(0);
+        pelx::Result typed = row.result();
+        for (qsizetype c = 0; typed && c < values.size(); ++c)
+            typed = card.setItem(*row, int(c) + 1, values[c]);
+        if (!typed) {
+            error = typed.error();
+            return std::nullopt;
+        }
     }
     QElapsedTimer timer;
     timer.start();
-    if (card.update() != 1) {
-        error = card.lastError();
+    if (const pelx::Result saved = card.update(); !saved) {
+        error = saved.error();
         sqlca_.rollback();
         return std::nullopt;
     }
