@@ -114,7 +114,7 @@ bool bindValue(sqlite3_stmt* statement, int number, ValueType type, const QVaria
             text = value.toString().toUtf8();
             break;
         case ValueType::Decimal:
-            text = value.value<pelx::Decimal>().toString().toLatin1();
+            text = value.value<pelx::Decimal>().toText();
             break;
         case ValueType::Date:
             text = value.toDate().toString(Qt::ISODate).toLatin1();

@@ -64,11 +64,24 @@ Decimal Decimal::fromDouble(double value) {
 }
 
 QString Decimal::toString() const {
-    const qint64 magnitude = cents < 0 ? -cents : cents;
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / 100)
-        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    return QString::fromLatin1(toText());
+}
+
+// Written by hand: a save formats every amount it binds, and QString::arg costs
+// more than the rest of binding it.
+QByteArray Decimal::toText() const {
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    char* p = end;
+    quint64 n = cents < 0 ? 0 - quint64(cents) : quint64(cents);
+    for (int place = 0; place < 2; ++place, n /= 10) *--p = char('0' + n % 10);
+    *--p = '.';
+    do {
+        *--p = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    if (cents < 0) *--p = '-';
+    return QByteArray(p, end - p);
 }
 
 }  // namespace pelx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QMetaType>
 #include <QString>
@@ -26,6 +27,7 @@ struct Decimal {
     static std::optional<Decimal> fromText(QByteArrayView text);
     static Decimal fromDouble(double value);  // rounded to the cent
     QString toString() const;                 // always two places: "12.30"
+    QByteArray toText() const;                // the same as ASCII bytes
     double toDouble() const { return double(cents) / 100.0; }
     friend bool operator==(Decimal a, Decimal b) { return a.cents == b.cents; }
 };

@@ -35,7 +35,7 @@ bool fill(ParameterBuffer& buffer, ValueType type, const QVariant& value) {
         case ValueType::Long:
             return toLong(value, buffer.integer);
         case ValueType::Decimal:
-            buffer.bytes = value.value<Decimal>().toString().toLatin1();
+            buffer.bytes = value.value<Decimal>().toText();
             return value.metaType() == QMetaType::fromType<Decimal>();
         case ValueType::Date: {
             const QDate date = value.toDate();
