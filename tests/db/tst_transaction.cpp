@@ -47,6 +47,7 @@ private slots:
     void longTextIsNeverCut();
     void selectIntoResultCodes();
     void executeCountsTouchedRows();
+    void sameStatementWritesRowAfterRow();
     void failuresCarryTheDriverText();
     void writeAgainstALockFailsInsteadOfWaiting();
     void finishedReadHoldsNoLock_data();
@@ -333,6 +334,32 @@ void TstTransaction::executeCountsTouchedRows() {
     QCOMPARE(sqlca_->sqlNRows(), 0);
     QCOMPARE(sqlca_->execute(u"DELETE FROM t WHERE k > ?"_s, {{ValueType::Long, 1}}), 0);
     QCOMPARE(sqlca_->sqlNRows(), 2);
+}
+
+// A save binds one prepared statement again for every row: each row gets its own
+// values and count, and a row that fails leaves the next one unharmed.
+void TstTransaction::sameStatementWritesRowAfterRow() {
+    createTable(u"CREATE TABLE t (k long PRIMARY KEY, v char(10))"_s);
+    const QString insert = u"INSERT INTO t VALUES (?, ?)"_s;
+    const auto row = [](int k, const QString& v) {
+        return QList<Param>{{ValueType::Long, k}, {ValueType::Char, v}};
+    };
+    QCOMPARE(sqlca_->execute(insert, row(1, u"一"_s)), 0);
+    QCOMPARE(sqlca_->execute(insert, row(2, u"二"_s)), 0);
+    QCOMPARE(sqlca_->execute(insert, row(1, u"重复"_s)), -1);
+    QVERIFY(!sqlca_->sqlErrText().isEmpty());
+    QCOMPARE(sqlca_->execute(insert, row(3, QString())), 0);
+    const QString update = u"UPDATE t SET v = ? WHERE k >= ?"_s;
+    QCOMPARE(sqlca_->execute(update, {{ValueType::Char, u"改"_s}, {ValueType::Long, 2}}), 0);
+    QCOMPARE(sqlca_->sqlNRows(), 2);
+    QCOMPARE(sqlca_->execute(update, {{ValueType::Char, u"再改"_s}, {ValueType::Long, 3}}), 0);
+    QCOMPARE(sqlca_->sqlNRows(), 1);
+    QCOMPARE(sqlca_->commit(), 0);
+    QList<Row> rows;
+    QCOMPARE(sqlca_->select(u"SELECT k, v FROM t ORDER BY k"_s, {},
+                            {ValueType::Long, ValueType::Char}, rows),
+             0);
+    QCOMPARE(rows, (QList<Row>{{1, u"一"_s}, {2, u"改"_s}, {3, u"再改"_s}}));
 }
 
 void TstTransaction::failuresCarryTheDriverText() {
