@@ -52,14 +52,17 @@ QString SqlDialect::groupedSums(const QString& table, const QStringList& groupBy
            groups.join(u", "_s);
 }
 
-QString SqlDialect::insert(const QString& table, const QStringList& columns) const {
+QString SqlDialect::insert(const QString& table, const QStringList& columns, int rows) const {
     QStringList cols, marks;
     for (const QString& c : columns) {
         cols << quoted(c);
         marks << u"?"_s;
     }
-    return u"INSERT INTO "_s + quoted(table) + u" ("_s + cols.join(u", "_s) + u") VALUES ("_s +
-           marks.join(u", "_s) + u")"_s;
+    const QString row = u"("_s + marks.join(u", "_s) + u")"_s;
+    QStringList values;
+    values.fill(row, rows);
+    return u"INSERT INTO "_s + quoted(table) + u" ("_s + cols.join(u", "_s) + u") VALUES "_s +
+           values.join(u", "_s);
 }
 
 QString SqlDialect::update(const QString& table, const QStringList& columns,

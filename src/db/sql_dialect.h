@@ -27,7 +27,8 @@ public:
     // columns named with AS, which every product reads.
     QString groupedSums(const QString& table, const QStringList& groupBy,
                         const QList<std::pair<QString, QString>>& sumsAs) const;
-    QString insert(const QString& table, const QStringList& columns) const;
+    // INSERT INTO table (c1, ...) VALUES (?, ...), ...: `rows` rows of markers.
+    QString insert(const QString& table, const QStringList& columns, int rows = 1) const;
     // UPDATE table SET c1 = ?, ... WHERE key = ?
     QString update(const QString& table, const QStringList& columns, const QString& key) const;
     // DELETE FROM table WHERE key = ?

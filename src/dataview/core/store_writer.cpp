@@ -5,6 +5,13 @@
 using namespace Qt::StringLiterals;
 
 namespace pelx {
+namespace {
+
+// The fewest bound parameters a statement may have in the products the
+// register runs on (SQLite before 3.32).
+constexpr int kMaxParameters = 999;
+
+}  // namespace
 
 StoreWriter::StoreWriter(Transaction& transaction, const ViewDef& view, const RowBuffer& rows)
     : transaction_(transaction), view_(view), rows_(rows), key_(view.columnIndex(view.key)) {}
@@ -86,28 +93,45 @@ Result StoreWriter::updateRows() {
     return {};
 }
 
+// New rows go in batches, one multi-row INSERT each: the SQLite driver prepares a
+// statement again at every execution, which costs more than inserting a row.
+// A key the database assigns is read after each row, so such rows go one by one.
 Result StoreWriter::insertRows() {
-    QStringList insertedNames;
-    QString insertSql;
+    QList<int> batch;
+    QStringList batchNames;
     for (int row = 0; row < rows_.size(); ++row) {
         const RowStatus status = rows_.status(row);
         if (status != RowStatus::New && status != RowStatus::NewModified) continue;
-        QStringList names;
-        QList<Param> params;
-        for (int c : writtenColumns(row)) {
-            names << view_.columns.at(c).name;
-            params << param(c, rows_.value(row, c));
+        const QStringList names = writtenNames(row);
+        const int batchRows = view_.keyAssignedByDatabase
+                                  ? 1
+                                  : qMax(1, kMaxParameters / int(qMax<qsizetype>(names.size(), 1)));
+        if (!batch.isEmpty() && (names != batchNames || batch.size() >= batchRows)) {
+            if (Result done = insertBatch(batch, batchNames); !done) return done;
+            batch.clear();
         }
-        // New rows mostly write the same columns: one statement text for all of them.
-        if (names != insertedNames || insertSql.isEmpty()) {
-            insertSql = transaction_.dialect().insert(view_.updateTable, names);
-            insertedNames = names;
-        }
-        if (Result done = execute(insertSql, params, false, QString()); !done) return done;
+        batch << row;
+        batchNames = names;
         if (!view_.keyAssignedByDatabase) continue;
+        if (Result done = insertBatch(batch, batchNames); !done) return done;
+        batch.clear();
         if (Result key = readAssignedKey(row); !key) return key;
     }
-    return {};
+    return batch.isEmpty() ? Result() : insertBatch(batch, batchNames);
+}
+
+QStringList StoreWriter::writtenNames(int row) const {
+    QStringList names;
+    for (int c : writtenColumns(row)) names << view_.columns.at(c).name;
+    return names;
+}
+
+Result StoreWriter::insertBatch(const QList<int>& rows, const QStringList& names) {
+    QList<Param> params;
+    for (int row : rows)
+        for (int c : writtenColumns(row)) params << param(c, rows_.value(row, c));
+    const QString sql = transaction_.dialect().insert(view_.updateTable, names, int(rows.size()));
+    return execute(sql, params, false, QString());
 }
 
 // Read at once, on the same connection, so that the row can be changed or

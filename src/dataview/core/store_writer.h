@@ -35,6 +35,9 @@ private:
     Result deleteRows();
     Result updateRows();
     Result insertRows();
+    QStringList writtenNames(int row) const;
+    // One INSERT of `rows`, which all write the columns `names`.
+    Result insertBatch(const QList<int>& rows, const QStringList& names);
     Result readAssignedKey(int row);
     Result execute(const QString& sql, const QList<Param>& params, bool mustTouchRow,
                    const QString& untouched);
