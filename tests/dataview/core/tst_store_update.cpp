@@ -82,6 +82,7 @@ private slots:
     void editingRetrievedRowStatus();
     void updateWritesByOriginalKey();
     void failedUpdateKeepsEverythingPending();
+    void manyNewRowsWrittenInBatches();
     void tooWideTextRefusedBeforeAnyStatement();
     void textNotInGbkRefusedBeforeAnyStatement();
     void rowChangedMeanwhileFails();
@@ -245,6 +246,40 @@ void TstStoreUpdate::failedUpdateKeepsEverythingPending() {
     QVERIFY(store.update());
     QCOMPARE(db.sqlca().commit(), 0);
     QCOMPARE(codes(db), (QStringList{u"A"_s, u"B2"_s, u"D"_s, u"E"_s}));
+}
+
+// New rows go in multi-row INSERTs of the rows that write the same columns; more
+// rows than one statement takes, and rows writing other columns between them,
+// still arrive each with its own values, and a bad row stops the whole update.
+void TstStoreUpdate::manyNewRowsWrittenInBatches() {
+    StoreTestDatabase db;
+    QVERIFY(db.run(assetTableSql()));
+    DataStore store(assetView());
+    store.setTransObject(&db.sqlca());
+    const int key = store.columnNumber(u"编号"_s);
+    const int name = store.columnNumber(u"名称"_s);
+    const int life = store.columnNumber(u"年限"_s);
+    QList<Row> expected;
+    for (int i = 0; i < 450; ++i) {
+        const int row = *store.insertRow(0);
+        const QString code = u"N%1"_s.arg(i, 3, 10, QLatin1Char('0'));
+        QVERIFY(store.setItem(row, key, code));
+        QVERIFY(store.setItem(row, life, i));
+        const bool named = i % 100 == 7;
+        if (named) QVERIFY(store.setItem(row, name, u"名称%1"_s.arg(i)));
+        expected << Row{code, named ? QVariant(u"名称%1"_s.arg(i)) : QVariant(), i};
+    }
+    QVERIFY(store.setItem(300, key, u"N000"_s));  // a duplicate key within a batch
+    QVERIFY(!store.update());
+    QCOMPARE(db.sqlca().rollback(), 0);
+    QCOMPARE(db.rows(u"SELECT count(*) FROM 资产"_s, {ValueType::Long}), (QList<Row>{{0}}));
+
+    QVERIFY(store.setItem(300, key, u"N299"_s));
+    QVERIFY(store.update());
+    QCOMPARE(db.sqlca().commit(), 0);
+    QCOMPARE(db.rows(u"SELECT 编号, 名称, 年限 FROM 资产 ORDER BY 编号"_s,
+                     {ValueType::Char, ValueType::Char, ValueType::Long}),
+             expected);
 }
 
 void TstStoreUpdate::tooWideTextRefusedBeforeAnyStatement() {
