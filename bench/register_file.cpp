@@ -21,7 +21,7 @@ bool makeRegister(const QString& path, int assets, QString& error) {
 }
 
 QString connectString(const QString& path) {
-    return u"Driver=%1;Database=%2;NoCreat=1;Timeout=2000;StepAPI=1;"_s.arg(
+    return u"Driver=%1;Database=%2;NoCreat=1;Timeout=1000;StepAPI=1;"_s.arg(
         QStringLiteral(PELX_SQLITE_ODBC_DRIVER), path);
 }
 
