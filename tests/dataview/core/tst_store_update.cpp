@@ -255,7 +255,7 @@ void TstStoreUpdate::manyNewRowsWrittenInBatches() {
     StoreTestDatabase db;
     QVERIFY(db.run(assetTableSql()));
     DataStore store(assetView());
-    store.setTransObject(&db.sqlca());
+    QVERIFY(store.setTransObject(&db.sqlca()));
     const int key = store.columnNumber(u"编号"_s);
     const int name = store.columnNumber(u"名称"_s);
     const int life = store.columnNumber(u"年限"_s);
