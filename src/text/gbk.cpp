@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 
-#include <algorithm>
 #include <cerrno>
 
 namespace pelx {
@@ -28,15 +27,26 @@ private:
     iconv_t handle_;
 };
 
-bool isAscii(const QString& text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+// ASCII takes one byte in GBK, and every ideograph of the block U+4E00 to U+9FA5
+// two: the text of a register is mostly these, and counting them is far cheaper
+// than converting. Nothing when another character comes.
+std::optional<int> commonByteLength(const QString& text) {
+    int bytes = 0;
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            bytes += 1;
+        else if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FA5)
+            bytes += 2;
+        else
+            return std::nullopt;
+    }
+    return bytes;
 }
 
 }  // namespace
 
 std::optional<int> gbkByteLength(const QString& text) {
-    // ASCII is one byte a character in GBK too.
-    if (isAscii(text)) return int(text.size());
+    if (const std::optional<int> common = commonByteLength(text)) return common;
     thread_local const GbkConverter converter;
     if (!converter.isOpen()) return std::nullopt;
     iconv(converter.handle(), nullptr, nullptr, nullptr, nullptr);  // a fresh shift state

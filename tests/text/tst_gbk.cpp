@@ -23,6 +23,9 @@ void TstGbk::byteLength_data() {
     QTest::newRow("50 ascii fill char(50)") << QString(50, u'x') << 50;
     QTest::newRow("25 chinese fill char(50)") << QString(25, u'房') << 50;
     QTest::newRow("26 chinese overflow char(50)") << QString(26, u'房') << 52;
+    QTest::newRow("first and last of the common ideographs") << u"一龥"_s << 4;
+    QTest::newRow("ideograph after the common block") << u"资\u9FA6"_s << -1;
+    QTest::newRow("ideographs with full-width comma") << u"资产，"_s << 6;
     QTest::newRow("traditional in GBK") << u"資產"_s << 4;
     QTest::newRow("emoji") << u"资产😀"_s << -1;
     QTest::newRow("hangul") << u"자산"_s << -1;
