@@ -1,34 +1,20 @@
 #include "dataview/widgets/field_editor.h"
 
 #include "dataview/widgets/view_style.h"
+#include "ui/password_echo.h"
 
 #include <QPainter>
-#include <QProxyStyle>
 
 namespace pelx {
 namespace {
 
 constexpr int kNoLimit = 32767;
 
-// A password being typed shows one asterisk per character, whatever the style's own mark.
-class AsteriskEchoStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override {
-        if (hint == SH_LineEdit_PasswordCharacter) return u'*';
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
-
 }  // namespace
 
 FieldEditor::FieldEditor(const ColumnDef& column, QWidget* parent)
     : QLineEdit(parent), column_(column) {
-    if (column.edit == EditStyle::Password) {
-        auto* echo = new AsteriskEchoStyle;
-        echo->setParent(this);
-        setStyle(echo);
-    }
+    if (column.edit == EditStyle::Password) echoAsterisks(this);
     setFont(viewFont());
     setAlignment(fieldAlignment(column.alignment));
     setReadOnly(true);

@@ -5,6 +5,7 @@
 #include "text/runtime_functions.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
+#include "ui/password_echo.h"
 #include "ui/window_controls.h"
 #include "ui/window_units.h"
 
@@ -23,6 +24,7 @@ const QString kTitle = u"提示"_s;
 QLineEdit* makePasswordEdit(QRect geometry, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setEchoMode(QLineEdit::Password);
+    echoAsterisks(edit);
     edit->setGeometry(geometry);
     return edit;
 }

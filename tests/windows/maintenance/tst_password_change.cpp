@@ -3,6 +3,7 @@
 #include "windows/maintenance/maintenance_windows.h"
 
 #include <QLineEdit>
+#include <QStyle>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -67,8 +68,12 @@ void TstPasswordChange::opensOnTheOldPassword() {
     openAndType({}, {}, {});
     QCOMPARE(f->window()->windowTitle(), u"修改密码"_s);
     QTRY_COMPARE(QApplication::focusWidget(), field(u"sle_1"_s));
-    for (const QString& name : {u"sle_1"_s, u"sle_2"_s, u"sle_3"_s})
+    for (const QString& name : {u"sle_1"_s, u"sle_2"_s, u"sle_3"_s}) {
         QCOMPARE(field(name)->echoMode(), QLineEdit::Password);
+        QCOMPARE(field(name)->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
+                                                 field(name)),
+                 int(u'*'));
+    }
 }
 
 void TstPasswordChange::change_data() {
