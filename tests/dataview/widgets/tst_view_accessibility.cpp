@@ -55,6 +55,7 @@ private slots:
     void cardExposesLabelsAndNamedFields();
     void passwordIsNeverExposedInClear();
     void openListIsAListOfChoices();
+    void dropDownShowsItsChoiceAsText();
 };
 
 void TstViewAccessibility::gridExposesLabelsAndCells() {
@@ -118,6 +119,27 @@ void TstViewAccessibility::openListIsAListOfChoices() {
     QVERIFY(list->focusChild());
     QCOMPARE(list->focusChild()->text(QAccessible::Name), u"D2 行政部"_s);
     QTest::keyClick(popup, Qt::Key_Escape);
+}
+
+// A screen reader on the desktop's accessibility bus reads a field's value
+// through its text, not through Qt's value string: a drop-down names its label
+// and reads back the choice it shows.
+void TstViewAccessibility::dropDownShowsItsChoiceAsText() {
+    ControlFixture f;
+    DataViewControl* dw = f.open(itemsCardView(), QSize(700, 200));
+    QAccessibleInterface* field = nullptr;
+    QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(dw)};
+    while (!pending.isEmpty() && !field) {
+        QAccessibleInterface* node = pending.takeFirst();
+        if (node->role() == QAccessible::ComboBox) field = node;
+        for (int i = 0; i < node->childCount(); ++i) pending.append(node->child(i));
+    }
+    QVERIFY(field);
+    QCOMPARE(field->text(QAccessible::Name), u"部门"_s);
+    QAccessibleTextInterface* text = field->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 3);
+    QCOMPARE(text->text(0, text->characterCount()), u"财务部"_s);
 }
 
 QTEST_MAIN(TstViewAccessibility)
