@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -43,6 +44,7 @@ private slots:
     void messageHasOneOkButton();
     void askPreselectsNo_data();
     void askPreselectsNo();
+    void focusReturnsToTheWindowBehind();
 };
 
 void QtMessageBoxesTest::messageHasOneOkButton() {
@@ -76,6 +78,22 @@ void QtMessageBoxesTest::askPreselectsNo() {
     QCOMPARE(seen.text, u"您确定要保存当前信息吗?"_s);
     QCOMPARE(seen.defaultButton, QMessageBox::No);
     QCOMPARE(seen.buttons.size(), 2);
+}
+
+// Without a window manager nothing hands the keyboard back once a box is
+// gone: the window that asked gets it again, on the control that had it.
+void QtMessageBoxesTest::focusReturnsToTheWindowBehind() {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    edit->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SeenBox seen;
+    whenShown(seen, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    QtMessageBoxes().message(u"提示"_s, u"请输入有效的数字"_s);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QCOMPARE(QApplication::focusWidget(), edit);
 }
 
 }  // namespace pelx
