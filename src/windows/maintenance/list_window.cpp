@@ -46,6 +46,8 @@ void ListWindow::createControls(const ListWindowDef& definition) {
     dw_1 = new DataViewControl(*findView(definition.view), {viewLookup(), globals_.messages}, this);
     dw_1->setGeometry(pixelRect(definition.dataView));
     dw_1->setAccessibleName(definition.title);
+    // A screen reader names the table it enters, not the control that holds it.
+    dw_1->focusProxy()->setAccessibleName(definition.title);
     gb_1 = new QGroupBox(this);
     gb_1->setGeometry(unitsToPixels(32, 0, 1678, 180));
     gb_1->setEnabled(false);

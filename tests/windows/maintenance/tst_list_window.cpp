@@ -410,6 +410,10 @@ void TstListWindow::reachedByKeyboardAndAssistiveTechnology() {
     QCOMPARE(buttons, expected);
     QCOMPARE(QAccessible::queryAccessibleInterface(f->dw_1())->text(QAccessible::Name),
              u"类别编号"_s);
+    // the table a screen reader enters carries the name too, not only its holder
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f->dw_1()->focusProxy());
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), u"类别编号"_s);
     // the grid has the keyboard at first; Tab goes on to the buttons and round to "增加"
     QTRY_VERIFY(f->dw_1()->isAncestorOf(focused()));
     f->button(u"cb_1"_s)->setFocus();
