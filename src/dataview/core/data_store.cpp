@@ -44,6 +44,7 @@ struct DataStore::Private {
     QVariantList arguments;
     std::map<QString, std::unique_ptr<DataStore>> dropDownStores;  // by list view name
     mutable QHash<int, DropDownIndex> dropDownIndexes;             // by 0-based column
+    QList<AssignedKey> unconfirmedKeys;  // written by update(false), not yet reset
 };
 
 DataStore::DataStore(const ViewDef& definition, ViewLookup views, QObject* parent)
@@ -155,7 +156,8 @@ Result DataStore::deleteRow(int row) {
     return {};
 }
 
-Result DataStore::update() {
+Result DataStore::update(bool resetFlags) {
+    d_->unconfirmedKeys.clear();
     if (d_->rows.pendingCount() == 0 && d_->rows.deletedSize() == 0) {
         emit updated();
         return {};
@@ -163,12 +165,20 @@ Result DataStore::update() {
     if (!transaction_) return Failure{kNotConnected};
     StoreWriter writer(*transaction_, definition_, d_->rows);
     if (Result written = writer.write(); !written) return written;
+    d_->unconfirmedKeys = writer.assignedKeys();
+    if (resetFlags) resetUpdate();
+    return {};
+}
+
+// A key the database assigned is taken into its row only now: were the write
+// rolled back, the next write must let the database assign it again.
+void DataStore::resetUpdate() {
     const int key = definition_.columnIndex(definition_.key);
-    for (const AssignedKey& assigned : writer.assignedKeys())
+    for (const AssignedKey& assigned : std::as_const(d_->unconfirmedKeys))
         d_->rows.set(assigned.row, key, assigned.key);
+    d_->unconfirmedKeys.clear();
     d_->rows.acceptAll();
     emit updated();
-    return {};
 }
 
 int DataStore::rowCount() const {

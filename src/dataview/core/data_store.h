@@ -58,7 +58,12 @@ public:
     // database assigned are in the rows. On failure every row, value and status
     // stays as it was, so that a corrected second update writes them all.
     // An UPDATE or DELETE that touches no row is a failure. No commit.
-    Result update();
+    // With resetFlags false a successful write leaves every row pending until
+    // resetUpdate(), so that a commit that fails afterwards (and is rolled back)
+    // leaves the rows to be written again.
+    Result update(bool resetFlags = true);
+    // After update(false) and its commit: the rows written are saved.
+    void resetUpdate();
 
     int rowCount() const;
     int deletedCount() const;

@@ -274,8 +274,13 @@ int DataViewControl::deleterow(int row) {
     return d_->answer(store_->deleteRow(row == 0 ? d_->row : row));
 }
 
-int DataViewControl::update() {
-    return d_->answer(store_->update());
+int DataViewControl::update(bool resetflag) {
+    return d_->answer(store_->update(resetflag));
+}
+
+int DataViewControl::resetupdate() {
+    store_->resetUpdate();
+    return 1;
 }
 
 int DataViewControl::accepttext() {

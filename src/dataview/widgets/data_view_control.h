@@ -38,7 +38,10 @@ public:
     int retrieve(const QVariantList& arguments = {});
     int insertrow(int before);
     int deleterow(int row);
-    int update();
+    // 1 or -1. With resetflag false the rows stay pending until resetupdate(),
+    // to be called once the write is committed.
+    int update(bool resetflag = true);
+    int resetupdate();
     // Takes the text being edited into the current item (raising itemchanged).
     // 1, or -1 when the text is refused (the message has been shown).
     int accepttext();

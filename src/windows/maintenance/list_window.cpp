@@ -123,12 +123,19 @@ void ListWindow::save() {
     if (dw_1->accepttext() != 1) return;
     if (!f_checkcolumns(*dw_1, *globals_.messages)) return;
     if (globals_.messages->ask(kTitle, u"您确定要保存当前信息吗?"_s) != 1) return;
-    if (dw_1->update() != 1) {
+    // A commit can fail after the write went in (another program reading the
+    // register keeps it from completing); it is rolled back, so the rows stay
+    // pending to be saved again.
+    if (dw_1->update(false) != 1) {
         globals_.sqlca->rollback();
         globals_.messages->message(kTitle, u"保存失败"_s);
         return;
     }
-    globals_.sqlca->commit();
+    if (globals_.sqlca->commit() != 0) {
+        globals_.messages->message(kTitle, u"保存失败"_s);
+        return;
+    }
+    dw_1->resetupdate();
     rowsAdded_ = false;
     globals_.messages->message(kTitle, u"保存成功"_s);
     cb_2->setEnabled(true);
@@ -147,8 +154,8 @@ void ListWindow::remove() {
     const int row = dw_1->getrow();
     if (globals_.messages->ask(kTitle, u"您确定要删除所选记录?"_s) != 1) return;
     dw_1->deleterow(row);
-    if (dw_1->update() == 1) {
-        globals_.sqlca->commit();
+    if (dw_1->update(false) == 1 && globals_.sqlca->commit() == 0) {
+        dw_1->resetupdate();
         globals_.messages->message(kTitle, u"删除成功"_s);
     } else {
         globals_.sqlca->rollback();

@@ -1,5 +1,6 @@
 #include "control_test_keys.h"
 #include "dataview/widgets/data_view_control.h"
+#include "support/lock_holder.h"
 #include "window_fixture.h"
 #include "windows/maintenance/list_window_instances.h"
 
@@ -54,6 +55,7 @@ private slots:
     void textIsStoredExactly_data();
     void textIsStoredExactly();
     void overlongTextIsRefusedAndKept();
+    void lockedSaveFailsAndKeepsRows_data();
     void lockedSaveFailsAndKeepsRows();
     void clickHighlightsOneRow();
     void closeAsksOnlyWithPendingChanges_data();
@@ -281,23 +283,29 @@ void TstListWindow::overlongTextIsRefusedAndKept() {
     QCOMPARE(f->buttons(), kAdding);
 }
 
+void TstListWindow::lockedSaveFailsAndKeepsRows_data() {
+    QTest::addColumn<int>("lock");
+    // A writer keeps the rows from being written; a reader lets them be written
+    // and keeps the commit from completing.
+    QTest::newRow("another program writing") << int(test::LockHolder::Writing);
+    QTest::newRow("another program reading") << int(test::LockHolder::Reading);
+}
+
 void TstListWindow::lockedSaveFailsAndKeepsRows() {
+    QFETCH(int, lock);
     openCodes();
     f->click(u"cb_1"_s);
     typeText(u"91"_s);
     f->click(u"cb_1"_s);
     typeText(u"92"_s);
-    f->db().sqlca().commit();
-    QString error;
-    std::unique_ptr<Transaction> other = connectRegister(f->db().file(), &error);
-    QVERIFY2(other, qPrintable(error));
-    QCOMPARE(other->execute(u"insert into 类别名称 values ('锁')"_s, {}),
-             0);  // holds the write lock
+    test::LockHolder other(f->db().file(), test::LockHolder::Kind(lock));
+    QVERIFY2(other.holding(), qPrintable(other.error()));
     f->click(u"cb_4"_s);
     QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存失败"_s}));
     QCOMPARE(f->buttons(), kAdding);
     QCOMPARE(f->dw_1()->rowcount(), 8);
-    QCOMPARE(other->rollback(), 0);
+    other.release();
+    QVERIFY(!codes(*f).contains(u"91"_s));
     f->messages().clear();
     f->click(u"cb_4"_s);
     QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存成功"_s}));
