@@ -5,6 +5,7 @@
 #include "dataview/widgets/field_factory.h"
 #include "dataview/widgets/grid_header.h"
 #include "dataview/widgets/grid_model.h"
+#include "dataview/widgets/row_selection.h"
 #include "dataview/widgets/tab_order.h"
 #include "dataview/widgets/view_style.h"
 #include "ui/window_units.h"
@@ -28,6 +29,8 @@ public:
                const QModelIndex& index) const override {
         QStyleOptionViewItem field = option;
         field.rect = columns_.fieldRect(option.rect, index.column());
+        // The model colours a highlighted row itself, within the field only.
+        field.state &= ~QStyle::State_Selected;
         QStyledItemDelegate::paint(painter, field, index);
     }
 
@@ -61,12 +64,14 @@ GridWidget::GridWidget(EditHost& host, const RowSelection& selection, QWidget* p
       host_(host),
       store_(host.store()),
       columns_(host.store().definition()),
-      model_(new GridModel(host.store(), &selection, this)) {
+      model_(new GridModel(host.store(), &selection, this)),
+      selection_(selection) {
     auto* header = new GridHeader(store_.definition(), columns_, this);
     setHorizontalHeader(header);
     setModel(model_);
     setItemDelegate(new FieldDelegate(columns_, this));
     connect(header, &GridHeader::labelPressed, this, &GridWidget::labelPressed);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &GridWidget::mirrorHighlight);
     connect(model_, &QAbstractItemModel::modelReset, this, &GridWidget::sizeSummaryRow);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &GridWidget::sizeSummaryRow);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &GridWidget::sizeSummaryRow);
@@ -79,7 +84,7 @@ void GridWidget::setUpLook() {
     const ViewDef& definition = store_.definition();
     setFont(viewFont());
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    setSelectionMode(QAbstractItemView::MultiSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
@@ -387,6 +392,26 @@ void GridWidget::updateGeometries() {
 void GridWidget::labelPressed(int section) {
     if (!finishEdit()) return;
     host_.clickedAt(0, section >= 0 ? section + 1 : 0);
+}
+
+// Only selectrow highlights a row; neither a click nor a key selects on its own.
+QItemSelectionModel::SelectionFlags GridWidget::selectionCommand(const QModelIndex&,
+                                                                 const QEvent*) const {
+    return QItemSelectionModel::NoUpdate;
+}
+
+// The highlight is the selection assistive technology reads.
+void GridWidget::mirrorHighlight(const QModelIndex& first, const QModelIndex& last,
+                                 const QList<int>& roles) {
+    if (!roles.contains(Qt::BackgroundRole)) return;
+    const int lastColumn = model_->columnCount() - 1;
+    for (int row = first.row(); row <= last.row(); ++row) {
+        if (row == model_->summaryRow()) continue;
+        const QItemSelection cells(model_->index(row, 0), model_->index(row, lastColumn));
+        selectionModel()->select(cells, selection_.contains(row + 1)
+                                            ? QItemSelectionModel::Select
+                                            : QItemSelectionModel::Deselect);
+    }
 }
 
 }  // namespace pelx

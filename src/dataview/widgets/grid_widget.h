@@ -40,6 +40,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
 private:
     void setUpLook();
@@ -58,11 +60,14 @@ private:
     void closeEditor();
     void placeEditor();
     void labelPressed(int section);
+    void mirrorHighlight(const QModelIndex& first, const QModelIndex& last,
+                         const QList<int>& roles);
 
     EditHost& host_;
     DataStore& store_;
     GridColumns columns_;
     GridModel* model_;
+    const RowSelection& selection_;
     FieldEditor* editor_ = nullptr;  // over the current cell
 };
 

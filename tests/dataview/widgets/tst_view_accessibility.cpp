@@ -56,6 +56,7 @@ private slots:
     void passwordIsNeverExposedInClear();
     void openListIsAListOfChoices();
     void dropDownShowsItsChoiceAsText();
+    void highlightedRowIsSelectedToAssistiveTechnology();
 };
 
 void TstViewAccessibility::gridExposesLabelsAndCells() {
@@ -140,6 +141,27 @@ void TstViewAccessibility::dropDownShowsItsChoiceAsText() {
     QVERIFY(text);
     QCOMPARE(text->characterCount(), 3);
     QCOMPARE(text->text(0, text->characterCount()), u"财务部"_s);
+}
+
+// The highlight is what the operator sees as the chosen row; a screen reader
+// reads it as the selection, apart from the current row.
+void TstViewAccessibility::highlightedRowIsSelectedToAssistiveTechnology() {
+    ControlFixture f;
+    DataViewControl* dw = f.open(itemsGridView());
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(dw->focusProxy())->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(dw->selectrow(2, true), 1);
+    QVERIFY(table->cellAt(1, 0)->state().selected);
+    QVERIFY(!table->cellAt(0, 0)->state().selected);
+    QCOMPARE(table->selectedRows(), QList<int>{1});
+    QCOMPARE(dw->selectrow(0, false), 1);
+    QVERIFY(!table->cellAt(1, 0)->state().selected);
+    // moving the current row with the keyboard leaves the highlight where it was
+    QCOMPARE(dw->selectrow(1, true), 1);
+    dw->setfocus();
+    pressKey(Qt::Key_Down);
+    QCOMPARE(table->selectedRows(), QList<int>{0});
 }
 
 QTEST_MAIN(TstViewAccessibility)
