@@ -427,6 +427,13 @@ void TstListWindow::reachedByKeyboardAndAssistiveTechnology() {
     f->button(u"cb_1"_s)->setFocus();
     pressKey(Qt::Key_Tab);
     QVERIFY(f->dw_1()->isAncestorOf(focused()) || focused() == f->dw_1());
+    // in browsing no column takes input, so Tab and Shift+Tab leave the grid
+    f->dw_1()->setfocus();
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(focused(), f->button(u"cb_2"_s));
+    f->dw_1()->setfocus();
+    pressKey(Qt::Key_Backtab);
+    QCOMPARE(focused(), f->button(u"cb_1"_s));
     f->button(u"cb_1"_s)->setFocus();
     pressKey(Qt::Key_Space);
     QCOMPARE(f->buttons(), kAdding);
