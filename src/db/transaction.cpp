@@ -125,6 +125,17 @@ int Transaction::select(const QString& sql, const QList<Param>& params,
 Expected<QList<Row>> Transaction::query(const QString& sql, const QList<Param>& params,
                                         const QList<ValueType>& columns,
                                         const std::function<void(qsizetype)>& progress) {
+    QList<Row> rows;
+    const RowSink sink{[&rows](Row& row) { rows.append(std::move(row)); },
+                       [&rows] { rows.clear(); }};
+    const Expected<qint64> read = queryEach(sql, params, columns, sink, progress);
+    if (!read) return read.failure();
+    return rows;
+}
+
+Expected<qint64> Transaction::queryEach(const QString& sql, const QList<Param>& params,
+                                        const QList<ValueType>& columns, const RowSink& sink,
+                                        const std::function<void(qsizetype)>& progress) {
     if (!connection_) return failure(notConnected());
     // An idle read would end its transaction at once anyway; without parameters
     // it runs with automatic commit on, where the SQLite driver steps through
@@ -132,13 +143,21 @@ Expected<QList<Row>> Transaction::query(const QString& sql, const QList<Param>& 
     const bool stepped = !autoCommit && !changePending_ && params.isEmpty();
     odbc::Error error;
     if (stepped && !connection_->setAutoCommit(true, error)) return failure(error);
-    QList<Row> rows;
+    qint64 count = 0;
+    const RowSink counted{[&](Row& row) {
+                              ++count;
+                              sink.take(row);
+                          },
+                          [&] {
+                              count = 0;
+                              sink.restart();
+                          }};
     std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
-    const bool read = statement && odbc::readAllRows(*statement, columns, rows, error, progress);
+    const bool read = statement && odbc::readRows(*statement, columns, counted, error, progress);
     statement.reset();
     if (!endRead(read, error, stepped)) return failure(error);
-    succeed(0, rows.size());
-    return rows;
+    succeed(0, count);
+    return count;
 }
 
 int Transaction::selectInto(const QString& sql, const QList<Param>& params,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/outcome.h"
+#include "db/row_sink.h"
 #include "db/sql_dialect.h"
 #include "db/value_type.h"
 
@@ -82,6 +83,11 @@ public:
     // select() as a value: every row, or why the query failed.
     Expected<QList<Row>> query(const QString& sql, const QList<Param>& params,
                                const QList<ValueType>& columns,
+                               const std::function<void(qsizetype)>& progress = {});
+    // query() handing each row to `sink` as it is read instead of keeping them
+    // all: how many rows came, or why the query failed.
+    Expected<qint64> queryEach(const QString& sql, const QList<Param>& params,
+                               const QList<ValueType>& columns, const RowSink& sink,
                                const std::function<void(qsizetype)>& progress = {});
     // execute() as a value: how many rows the statement touched, or why it failed.
     Expected<qint64> run(const QString& sql, const QList<Param>& params);

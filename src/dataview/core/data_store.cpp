@@ -116,10 +116,16 @@ Expected<int> DataStore::retrieve(const QVariantList& arguments) {
         return Failure{u"缺少检索参数“%1”"_s.arg(definition_.arguments.at(arguments.size()))};
     const QString sql = retrievalSql(definition_, transaction_->dialect());
     const auto progress = [this](qsizetype read) { emit retrieveProgress(read); };
-    Expected<QList<Row>> rows = transaction_->query(sql, {}, retrievedTypes(definition_), progress);
-    if (!rows) return rows.failure();
-    completeRows(definition_, arguments, rows.value());
-    d_->rows.reset(std::move(rows.value()));
+    RowBuffer rows;
+    Row scratch;
+    const RowSink sink{
+        [&](Row& row) { rows.append(completeRow(definition_, arguments, row, scratch)); },
+        [&rows] { rows.clear(); }};
+    const Expected<qint64> read =
+        transaction_->queryEach(sql, {}, retrievedTypes(definition_), sink, progress);
+    if (!read) return read.failure();
+    sortOnGroup(definition_, rows);
+    d_->rows = std::move(rows);
     emit reset();
     return rowCount();
 }

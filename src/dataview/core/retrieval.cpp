@@ -21,21 +21,6 @@ bool hasComputed(const ViewDef& view) {
                        [](const ColumnDef& column) { return column.computed; });
 }
 
-// The stored values of each row spread over the view's columns, the computed
-// ones then filled in.
-void addComputed(const ViewDef& view, const QVariantList& arguments, QList<Row>& rows) {
-    const qsizetype width = view.columns.size();
-    for (Row& row : rows) {
-        Row full;
-        full.reserve(width);
-        qsizetype stored = 0;
-        for (const ColumnDef& column : view.columns)
-            full.append(column.computed ? QVariant() : std::move(row[stored++]));
-        if (view.computation) view.computation(full, arguments);
-        row = std::move(full);
-    }
-}
-
 }  // namespace
 
 QString retrievalSql(const ViewDef& view, const SqlDialect& dialect) {
@@ -52,14 +37,23 @@ QList<ValueType> retrievedTypes(const ViewDef& view) {
     return types;
 }
 
-void completeRows(const ViewDef& view, const QVariantList& arguments, QList<Row>& rows) {
-    if (hasComputed(view)) addComputed(view, arguments, rows);
+const Row& completeRow(const ViewDef& view, const QVariantList& arguments, Row& stored,
+                       Row& scratch) {
+    if (!hasComputed(view)) return stored;
+    scratch.resize(view.columns.size());
+    qsizetype next = 0;
+    for (qsizetype c = 0; c < view.columns.size(); ++c)
+        scratch[c] = view.columns.at(c).computed ? QVariant() : std::move(stored[next++]);
+    if (view.computation) view.computation(scratch, arguments);
+    return scratch;
+}
+
+void sortOnGroup(const ViewDef& view, RowBuffer& rows) {
     const int group = view.columnIndex(view.groupColumn);
     if (group < 0) return;
     const ValueType type = view.columns.at(group).type;
-    std::stable_sort(rows.begin(), rows.end(), [group, type](const Row& a, const Row& b) {
-        return sortsBefore(type, a.at(group), b.at(group));
-    });
+    rows.sortStable(
+        group, [type](const QVariant& a, const QVariant& b) { return sortsBefore(type, a, b); });
 }
 
 bool sortsBefore(ValueType type, const QVariant& a, const QVariant& b) {

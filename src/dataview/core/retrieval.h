@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataview/core/row_buffer.h"
 #include "dataview/core/view_definition.h"
 #include "db/transaction.h"
 
@@ -16,10 +17,14 @@ QString retrievalSql(const ViewDef& view, const SqlDialect& dialect);
 // The types of the query's result columns.
 QList<ValueType> retrievedTypes(const ViewDef& view);
 
-// Makes the query's rows the view's rows in one pass: every row gets its
-// computed columns, filled by the view's computation from the row and the
-// arguments, then the rows are sorted (stably) on the group column.
-void completeRows(const ViewDef& view, const QVariantList& arguments, QList<Row>& rows);
+// The view's row for a row of the query: its stored values spread over the
+// view's columns (in `scratch`, reused from row to row) and the computed ones
+// filled by the view's computation from the row and the arguments. The values
+// may be moved out of `stored`.
+const Row& completeRow(const ViewDef& view, const QVariantList& arguments, Row& stored,
+                       Row& scratch);
+// Sorts the rows (stably) on the view's group column, when it has one.
+void sortOnGroup(const ViewDef& view, RowBuffer& rows);
 
 // Whether `a` sorts before `b` in a column of that type; an empty value first.
 bool sortsBefore(ValueType type, const QVariant& a, const QVariant& b);

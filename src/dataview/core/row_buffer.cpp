@@ -1,13 +1,22 @@
 #include "dataview/core/row_buffer.h"
 
+#include <algorithm>
+
 namespace pelx {
 
-void RowBuffer::reset(QList<QVariantList>&& rows) {
-    clear();
-    rows_.reserve(rows.size());
-    for (QVariantList& values : rows)
-        rows_.append(Row{std::move(values), {}, RowStatus::NotModified});
-    rows.clear();
+PackedRow RowBuffer::Row::asRetrieved() const {
+    return status == RowStatus::NotModified && !edited.isEmpty() ? PackedRow(edited) : retrieved;
+}
+
+void RowBuffer::append(const QVariantList& values) {
+    rows_.append(Row{PackedRow(values), {}, RowStatus::NotModified});
+}
+
+void RowBuffer::sortStable(int column,
+                           const std::function<bool(const QVariant&, const QVariant&)>& before) {
+    std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
+        return before(a.current(column), b.current(column));
+    });
 }
 
 void RowBuffer::clear() {
@@ -22,11 +31,20 @@ int RowBuffer::pendingCount() const {
     return count;
 }
 
+QVariantList RowBuffer::values(int row) const {
+    const Row& r = rows_.at(row);
+    return r.edited.isEmpty() ? r.retrieved.values() : r.edited;
+}
+
+QVariant RowBuffer::value(int row, int column) const {
+    return rows_.at(row).current(column);
+}
+
 QVariant RowBuffer::original(int row, int column) const {
     const Row& r = rows_.at(row);
     switch (r.status) {
         case RowStatus::NotModified:
-            return r.values.at(column);
+            return r.current(column);
         case RowStatus::DataModified:
             return r.retrieved.at(column);
         case RowStatus::New:
@@ -36,7 +54,7 @@ QVariant RowBuffer::original(int row, int column) const {
     return QVariant();
 }
 
-const QVariant& RowBuffer::deletedOriginal(int deleted, int column) const {
+QVariant RowBuffer::deletedOriginal(int deleted, int column) const {
     return deleted_.at(deleted).at(column);
 }
 
@@ -46,7 +64,7 @@ bool RowBuffer::isChanged(int row, int column) const {
         case RowStatus::NotModified:
             return false;
         case RowStatus::DataModified:
-            return r.values.at(column) != r.retrieved.at(column);
+            return r.edited.at(column) != r.retrieved.at(column);
         case RowStatus::New:
         case RowStatus::NewModified:
             break;
@@ -54,40 +72,47 @@ bool RowBuffer::isChanged(int row, int column) const {
     return true;
 }
 
+PackedRow RowBuffer::changed(const PackedRow& row, int column, const QVariant& value) {
+    QVariantList values = row.values();
+    values[column] = value;
+    return PackedRow(values);
+}
+
 bool RowBuffer::set(int row, int column, const QVariant& value) {
     Row& r = rows_[row];
-    if (r.values.at(column) == value) return false;
+    if (r.current(column) == value) return false;
     if (r.status == RowStatus::NotModified) {
-        r.retrieved = r.values;  // shared until the next line detaches `values`
+        r.retrieved = r.asRetrieved();
+        if (r.edited.isEmpty()) r.edited = r.retrieved.values();
         r.status = RowStatus::DataModified;
     } else if (r.status == RowStatus::New) {
         r.status = RowStatus::NewModified;
     }
-    r.values[column] = value;
+    r.edited[column] = value;
     return true;
 }
 
 void RowBuffer::setDerived(int row, int column, const QVariant& value) {
     Row& r = rows_[row];
-    r.values[column] = value;
-    if (r.status == RowStatus::DataModified) r.retrieved[column] = value;
+    if (r.status == RowStatus::DataModified || r.edited.isEmpty())
+        r.retrieved = changed(r.retrieved, column, value);
+    if (!r.edited.isEmpty()) r.edited[column] = value;
 }
 
-void RowBuffer::insertNew(int at, QVariantList values) {
-    rows_.insert(at, Row{std::move(values), {}, RowStatus::New});
+void RowBuffer::insertNew(int at, const QVariantList& values) {
+    rows_.insert(at, Row{{}, values, RowStatus::New});
 }
 
 void RowBuffer::remove(int row) {
-    Row r = rows_.takeAt(row);
-    if (r.status == RowStatus::NotModified)
-        deleted_.append(std::move(r.values));
-    else if (r.status == RowStatus::DataModified)
-        deleted_.append(std::move(r.retrieved));
+    const Row r = rows_.takeAt(row);
+    if (r.status == RowStatus::NotModified || r.status == RowStatus::DataModified)
+        deleted_.append(r.asRetrieved());
 }
 
 void RowBuffer::acceptAll() {
     for (Row& r : rows_) {
-        r.retrieved = QVariantList();
+        if (r.status == RowStatus::NotModified) continue;
+        r.retrieved = PackedRow();
         r.status = RowStatus::NotModified;
     }
     deleted_.clear();

@@ -1,32 +1,41 @@
 #pragma once
 
+#include "dataview/core/packed_row.h"
 #include "dataview/core/row_status.h"
 
 #include <QList>
 #include <QVariant>
 
+#include <functional>
+
 namespace pelx {
 
 // The rows of a data view: the primary buffer, each row with its status, its
 // current values and (once edited) its values as retrieved, and the deleted
-// buffer with the rows as retrieved. A row that was never edited keeps a single
-// value vector, so a large retrieval costs one vector per row. Rows count from 0.
+// buffer with the rows as retrieved. A retrieved row that was never edited
+// keeps only its packed values (see PackedRow); an edited one keeps its current
+// values as a value list besides, and so does a row once it is written. Rows
+// count from 0.
 class RowBuffer {
 public:
-    void reset(QList<QVariantList>&& rows);
+    // A retrieved row, at the end.
+    void append(const QVariantList& values);
     void clear();
+    // Orders the rows on one column, keeping the order of those `before` finds equal.
+    void sortStable(int column,
+                    const std::function<bool(const QVariant& a, const QVariant& b)>& before);
 
     int size() const { return int(rows_.size()); }
     int deletedSize() const { return int(deleted_.size()); }
     int pendingCount() const;
 
     RowStatus status(int row) const { return rows_.at(row).status; }
-    const QVariantList& values(int row) const { return rows_.at(row).values; }
-    const QVariant& value(int row, int column) const { return rows_.at(row).values.at(column); }
+    QVariantList values(int row) const;
+    QVariant value(int row, int column) const;
     // As retrieved; a new row has no retrieved values (invalid QVariant).
     QVariant original(int row, int column) const;
     // The retrieved value of a row in the deleted buffer.
-    const QVariant& deletedOriginal(int deleted, int column) const;
+    QVariant deletedOriginal(int deleted, int column) const;
     // Whether the value differs from what the database holds (always for a new row).
     bool isChanged(int row, int column) const;
 
@@ -35,7 +44,7 @@ public:
     // A value that follows from the others (a computed field): the row's status
     // stays, and it is never a change to write.
     void setDerived(int row, int column, const QVariant& value);
-    void insertNew(int at, QVariantList values);
+    void insertNew(int at, const QVariantList& values);
     void remove(int row);
 
     // After a successful update: what is now in the database is "as retrieved".
@@ -43,13 +52,20 @@ public:
 
 private:
     struct Row {
-        QVariantList values;
-        QVariantList retrieved;  // only while DataModified
+        PackedRow retrieved;  // only while NotModified without `edited`, or DataModified
+        QVariantList edited;  // the current values, once edited or new
         RowStatus status = RowStatus::NotModified;
+
+        QVariant current(int column) const {
+            return edited.isEmpty() ? retrieved.at(column) : edited.at(column);
+        }
+        PackedRow asRetrieved() const;
     };
+    // Packs the row again with one value changed.
+    static PackedRow changed(const PackedRow& row, int column, const QVariant& value);
 
     QList<Row> rows_;
-    QList<QVariantList> deleted_;
+    QList<PackedRow> deleted_;
 };
 
 }  // namespace pelx

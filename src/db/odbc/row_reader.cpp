@@ -63,55 +63,53 @@ bool growCutColumns(std::vector<ColumnBuffer>& buffers, qsizetype rows) {
     return grown;
 }
 
-bool appendBlock(const std::vector<ColumnBuffer>& buffers, qsizetype rows, QList<QVariantList>& out,
-                 Error& error) {
+bool passBlock(const std::vector<ColumnBuffer>& buffers, qsizetype rows, const RowSink& sink,
+               Error& error) {
+    QVariantList row;
     for (qsizetype r = 0; r < rows; ++r) {
-        QVariantList row;
-        row.reserve(qsizetype(buffers.size()));
-        for (const ColumnBuffer& buffer : buffers) {
-            QVariant value;
-            if (!buffer.read(r, value, error)) return false;
-            row.append(std::move(value));
-        }
-        out.append(std::move(row));
+        row.resize(qsizetype(buffers.size()));
+        for (size_t c = 0; c < buffers.size(); ++c)
+            if (!buffers[c].read(r, row[qsizetype(c)], error)) return false;
+        sink.take(row);
     }
     return true;
 }
 
 enum class Pass { Complete, Cut, Failed };
 
-Pass readPass(Statement& statement, std::vector<ColumnBuffer>& buffers, QList<QVariantList>& rows,
+Pass readPass(Statement& statement, std::vector<ColumnBuffer>& buffers, const RowSink& sink,
               Error& error, const std::function<void(qsizetype)>& progress) {
-    rows.clear();
+    sink.restart();
     if (!bindAll(statement, buffers, error)) return Pass::Failed;
-    for (;;) {
+    for (qsizetype read = 0;;) {
         qsizetype fetched = 0;
         if (!statement.fetchBlock(fetched, error)) return Pass::Failed;
         if (fetched == 0) return Pass::Complete;
         if (growCutColumns(buffers, fetched)) return Pass::Cut;
-        if (!appendBlock(buffers, fetched, rows, error)) return Pass::Failed;
-        if (progress) progress(rows.size());
+        if (!passBlock(buffers, fetched, sink, error)) return Pass::Failed;
+        read += fetched;
+        if (progress) progress(read);
     }
 }
 
 }  // namespace
 
-bool readAllRows(Statement& statement, const QList<ValueType>& columns, QList<QVariantList>& rows,
-                 Error& error, const std::function<void(qsizetype)>& progress) {
+bool readRows(Statement& statement, const QList<ValueType>& columns, const RowSink& sink,
+              Error& error, const std::function<void(qsizetype)>& progress) {
     std::vector<ColumnBuffer> buffers;
     if (!statement.execute(error) || !makeBuffers(statement, columns, buffers, error) ||
         !statement.setRowArraySize(kBlockRows, error))
         return false;
-    Pass pass = readPass(statement, buffers, rows, error, progress);
+    Pass pass = readPass(statement, buffers, sink, error, progress);
     while (pass == Pass::Cut)
         pass = statement.closeCursor(error) && statement.execute(error)
-                   ? readPass(statement, buffers, rows, error, progress)
+                   ? readPass(statement, buffers, sink, error, progress)
                    : Pass::Failed;
     // The bound arrays go when this function returns.
     Error ignored;
     statement.unbindColumns(ignored);
     statement.closeCursor(ignored);
-    if (pass == Pass::Failed) rows.clear();
+    if (pass == Pass::Failed) sink.restart();
     return pass == Pass::Complete;
 }
 
