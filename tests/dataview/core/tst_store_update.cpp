@@ -81,6 +81,7 @@ private slots:
     void retrieveFailureAndViewsThatReadNothing();
     void editingRetrievedRowStatus();
     void updateWritesByOriginalKey();
+    void writtenRowsEditedAndDeletedByWhatWasWritten();
     void failedUpdateKeepsEverythingPending();
     void manyNewRowsWrittenInBatches();
     void tooWideTextRefusedBeforeAnyStatement();
@@ -213,6 +214,33 @@ void TstStoreUpdate::updateWritesByOriginalKey() {
     QVERIFY(store.update());
     QCOMPARE(db.rows(u"SELECT 名称 FROM 资产 WHERE 编号 = 'A9'"_s, {ValueType::Char}),
              (QList<Row>{{u"主机"_s}}));
+}
+
+// After an update the rows hold what was written: a row written as new, or
+// edited twice, is found again by the values it was written with.
+void TstStoreUpdate::writtenRowsEditedAndDeletedByWhatWasWritten() {
+    StoreTestDatabase db;
+    QVERIFY(fillAssets(db));
+    DataStore store(assetView());
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    QCOMPARE(store.retrieve().valueOr(-1), 3);
+    const int key = store.columnNumber(u"编号"_s);
+    const int name = store.columnNumber(u"名称"_s);
+    QVERIFY(store.setItemText(1, key, u"A7"_s));
+    const int added = *store.insertRow(0);
+    QVERIFY(store.setItemText(added, key, u"A5"_s));
+    QVERIFY(store.setItemText(added, name, u"柜子"_s));
+    QVERIFY(store.update());
+
+    QVERIFY(store.setItemText(1, key, u"A8"_s));
+    QCOMPARE(store.originalItem(1, key), QVariant(u"A7"_s));
+    QCOMPARE(store.originalItem(added, name), QVariant(u"柜子"_s));
+    QVERIFY(store.setItemText(added, key, u"A6"_s));
+    QVERIFY(store.deleteRow(added));  // found by A5, the key it was written with
+    QVERIFY(store.update());
+    QCOMPARE(
+        db.rows(u"SELECT 编号, 名称 FROM 资产 ORDER BY 编号"_s, {ValueType::Char, ValueType::Char}),
+        (QList<Row>{{u"A2"_s, u"椅子"_s}, {u"A3"_s, u"电脑"_s}, {u"A8"_s, u"桌子"_s}}));
 }
 
 void TstStoreUpdate::failedUpdateKeepsEverythingPending() {
