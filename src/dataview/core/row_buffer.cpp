@@ -1,6 +1,8 @@
 #include "dataview/core/row_buffer.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace pelx {
 
@@ -14,9 +16,18 @@ void RowBuffer::append(const QVariantList& values) {
 
 void RowBuffer::sortStable(int column,
                            const std::function<bool(const QVariant&, const QVariant&)>& before) {
-    std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
-        return before(a.current(column), b.current(column));
-    });
+    // Each row's value unpacked once, not at every comparison.
+    QVariantList keys;
+    keys.reserve(rows_.size());
+    for (const Row& row : rows_) keys.append(row.current(column));
+    std::vector<qsizetype> order(size_t(rows_.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return before(keys.at(a), keys.at(b)); });
+    QList<Row> sorted;
+    sorted.reserve(rows_.size());
+    for (qsizetype at : order) sorted.append(std::move(rows_[at]));
+    rows_ = std::move(sorted);
 }
 
 void RowBuffer::clear() {
