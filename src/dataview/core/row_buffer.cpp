@@ -91,7 +91,8 @@ PackedRow RowBuffer::changed(const PackedRow& row, int column, const QVariant& v
 
 bool RowBuffer::set(int row, int column, const QVariant& value) {
     Row& r = rows_[row];
-    if (r.current(column) == value) return false;
+    if (r.edited.isEmpty() ? r.retrieved.at(column) == value : r.edited.at(column) == value)
+        return false;
     if (r.status == RowStatus::NotModified) {
         r.retrieved = r.asRetrieved();
         if (r.edited.isEmpty()) r.edited = r.retrieved.values();
@@ -110,8 +111,8 @@ void RowBuffer::setDerived(int row, int column, const QVariant& value) {
     if (!r.edited.isEmpty()) r.edited[column] = value;
 }
 
-void RowBuffer::insertNew(int at, const QVariantList& values) {
-    rows_.insert(at, Row{{}, values, RowStatus::New});
+void RowBuffer::insertNew(int at, QVariantList values) {
+    rows_.insert(at, Row{{}, std::move(values), RowStatus::New});
 }
 
 void RowBuffer::remove(int row) {

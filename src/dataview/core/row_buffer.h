@@ -44,7 +44,7 @@ public:
     // A value that follows from the others (a computed field): the row's status
     // stays, and it is never a change to write.
     void setDerived(int row, int column, const QVariant& value);
-    void insertNew(int at, const QVariantList& values);
+    void insertNew(int at, QVariantList values);
     void remove(int row);
 
     // After a successful update: what is now in the database is "as retrieved".
