@@ -18,6 +18,9 @@ StoreWriter::StoreWriter(Transaction& transaction, const ViewDef& view, const Ro
 
 Result StoreWriter::write() {
     if (view_.updateTable.isEmpty() || key_ < 0) return Failure{u"该视图没有可保存的表"_s};
+    written_.resize(rows_.size());
+    for (int row = 0; row < rows_.size(); ++row)
+        if (rows_.status(row) != RowStatus::NotModified) written_[row] = writtenColumns(row);
     if (Result valid = validate(); !valid) return valid;
     if (Result deleted = deleteRows(); !deleted) return deleted;
     if (Result changed = updateRows(); !changed) return changed;
@@ -44,15 +47,17 @@ QList<int> StoreWriter::writtenColumns(int row) const {
 Result StoreWriter::validate() const {
     for (int row = 0; row < rows_.size(); ++row) {
         if (rows_.status(row) == RowStatus::NotModified) continue;
-        for (int c : writtenColumns(row))
-            if (Result fits = validateValue(view_.columns.at(c), rows_.value(row, c)); !fits)
-                return fits;
+        for (int c : written_.at(row)) {
+            const ColumnDef& column = view_.columns.at(c);
+            if (column.type != ValueType::Char) continue;
+            if (Result fits = validateText(column, rows_.value(row, c)); !fits) return fits;
+        }
     }
     return {};
 }
 
-Result StoreWriter::validateValue(const ColumnDef& column, const QVariant& value) {
-    if (column.type != ValueType::Char || !value.isValid()) return {};
+Result StoreWriter::validateText(const ColumnDef& column, const QVariant& value) {
+    if (!value.isValid()) return {};
     switch (charFit(column, value.toString())) {
         case CharFit::Fits:
             return {};
@@ -77,7 +82,7 @@ Result StoreWriter::deleteRows() {
 Result StoreWriter::updateRows() {
     for (int row = 0; row < rows_.size(); ++row) {
         if (rows_.status(row) != RowStatus::DataModified) continue;
-        const QList<int> columns = writtenColumns(row);
+        const QList<int>& columns = written_.at(row);
         if (columns.isEmpty()) continue;
         QStringList names;
         QList<Param> params;
@@ -98,38 +103,37 @@ Result StoreWriter::updateRows() {
 // A key the database assigns is read after each row, so such rows go one by one.
 Result StoreWriter::insertRows() {
     QList<int> batch;
-    QStringList batchNames;
     for (int row = 0; row < rows_.size(); ++row) {
         const RowStatus status = rows_.status(row);
         if (status != RowStatus::New && status != RowStatus::NewModified) continue;
-        const QStringList names = writtenNames(row);
-        const int batchRows = view_.keyAssignedByDatabase
-                                  ? 1
-                                  : qMax(1, kMaxParameters / int(qMax<qsizetype>(names.size(), 1)));
-        if (!batch.isEmpty() && (names != batchNames || batch.size() >= batchRows)) {
-            if (Result done = insertBatch(batch, batchNames); !done) return done;
+        const QList<int>& columns = written_.at(row);
+        const int batchRows =
+            view_.keyAssignedByDatabase
+                ? 1
+                : qMax(1, kMaxParameters / int(qMax<qsizetype>(columns.size(), 1)));
+        if (!batch.isEmpty() &&
+            (columns != written_.at(batch.first()) || batch.size() >= batchRows)) {
+            if (Result done = insertBatch(batch); !done) return done;
             batch.clear();
         }
         batch << row;
-        batchNames = names;
         if (!view_.keyAssignedByDatabase) continue;
-        if (Result done = insertBatch(batch, batchNames); !done) return done;
+        if (Result done = insertBatch(batch); !done) return done;
         batch.clear();
         if (Result key = readAssignedKey(row); !key) return key;
     }
-    return batch.isEmpty() ? Result() : insertBatch(batch, batchNames);
+    return batch.isEmpty() ? Result() : insertBatch(batch);
 }
 
-QStringList StoreWriter::writtenNames(int row) const {
+Result StoreWriter::insertBatch(const QList<int>& rows) {
+    const QList<int>& columns = written_.at(rows.first());
     QStringList names;
-    for (int c : writtenColumns(row)) names << view_.columns.at(c).name;
-    return names;
-}
-
-Result StoreWriter::insertBatch(const QList<int>& rows, const QStringList& names) {
+    names.reserve(columns.size());
+    for (int c : columns) names << view_.columns.at(c).name;
     QList<Param> params;
+    params.reserve(rows.size() * columns.size());
     for (int row : rows)
-        for (int c : writtenColumns(row)) params << param(c, rows_.value(row, c));
+        for (int c : columns) params << param(c, rows_.value(row, c));
     const QString sql = transaction_.dialect().insert(view_.updateTable, names, int(rows.size()));
     return execute(sql, params, false, QString());
 }

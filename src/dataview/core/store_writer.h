@@ -31,13 +31,12 @@ public:
 private:
     QList<int> writtenColumns(int row) const;
     Result validate() const;
-    static Result validateValue(const ColumnDef& column, const QVariant& value);
+    static Result validateText(const ColumnDef& column, const QVariant& value);
     Result deleteRows();
     Result updateRows();
     Result insertRows();
-    QStringList writtenNames(int row) const;
-    // One INSERT of `rows`, which all write the columns `names`.
-    Result insertBatch(const QList<int>& rows, const QStringList& names);
+    // One INSERT of `rows`, which all write the same columns.
+    Result insertBatch(const QList<int>& rows);
     Result readAssignedKey(int row);
     Result execute(const QString& sql, const QList<Param>& params, bool mustTouchRow,
                    const QString& untouched);
@@ -47,6 +46,7 @@ private:
     const ViewDef& view_;
     const RowBuffer& rows_;
     int key_ = -1;
+    QList<QList<int>> written_;  // per row, as writtenColumns(row); empty when unmodified
     QList<AssignedKey> assignedKeys_;
 };
 
