@@ -9,9 +9,13 @@ using namespace Qt::StringLiterals;
 
 namespace pelx {
 
+QFont windowFont() {
+    return QFont(u"宋体"_s, 10);
+}
+
 QPushButton* makeButton(const QString& caption, QRect geometry, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
-    button->setFont(QFont(u"宋体"_s, 10));
+    button->setFont(windowFont());
     button->setGeometry(geometry);
     button->setAutoDefault(true);
     return button;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -7,6 +8,9 @@ class QPushButton;
 class QWidget;
 
 namespace pelx {
+
+// The font of every working window and its controls: 宋体, 10 points.
+QFont windowFont();
 
 // A command button in the windows' font, at its place in pixels; Enter on a
 // focused button clicks it.

@@ -2,6 +2,7 @@
 
 #include "dataview/widgets/data_view_control.h"
 #include "dataview/widgets/view_style.h"
+#include "db/transaction.h"
 #include "model/view_catalog.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
@@ -9,8 +10,6 @@
 #include "ui/window_units.h"
 #include "windows/maintenance/column_protection.h"
 #include "windows/maintenance/required_columns.h"
-
-#include "db/transaction.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -33,7 +32,7 @@ ListWindow::ListWindow(const ListWindowDef& definition, Globals& globals, QWidge
     setWindowTitle(definition.title);
     setAttribute(Qt::WA_DeleteOnClose);
     useButtonFace(this);
-    setFont(QFont(u"宋体"_s, 10));
+    setFont(windowFont());
     createControls(definition);
 }
 

@@ -45,7 +45,7 @@ PasswordChangeWindow::PasswordChangeWindow(Globals& globals, QWidget* parent)
     setWindowTitle(u"修改密码"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     useButtonFace(this);
-    setFont(QFont(u"宋体"_s, 10));
+    setFont(windowFont());
     createControls();
 }
 

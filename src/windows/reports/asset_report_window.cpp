@@ -21,7 +21,7 @@ namespace pelx {
 AssetReportWindow::AssetReportWindow(Globals& globals, const QString& view, QWidget* parent)
     : QWidget(parent), globals_(globals) {
     useButtonFace(this);
-    setFont(reportFont());
+    setFont(windowFont());
     createControls(view);
 }
 

@@ -12,10 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace pelx {
 
-QFont reportFont() {
-    return QFont(u"宋体"_s, 10, QFont::Normal);
-}
-
 QPushButton* reportButton(const QString& name, const QString& text, const QRect& units,
                           QWidget* window) {
     QPushButton* button = makeButton(

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -12,8 +11,7 @@ namespace pelx {
 class DataViewControl;
 struct Globals;
 
-// What the report windows share: their font and their controls.
-QFont reportFont();
+// What the report windows share: their controls.
 QPushButton* reportButton(const QString& name, const QString& text, const QRect& units,
                           QWidget* window);
 // dw_1 over the view, bound to sqlca.
