@@ -36,7 +36,7 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
         const QPalette face = QGuiApplication::palette();
         qDrawWinButton(painter, label, face, false, &face.brush(QPalette::Button));
     }
-    painter->setFont(viewFont());
+    painter->setFont(font());
     painter->setPen(QGuiApplication::palette().color(QPalette::WindowText));
     const QString text =
         model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
