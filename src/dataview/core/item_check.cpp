@@ -48,20 +48,23 @@ Expected<QVariant> checkDecimal(const QVariant& value) {
     return QVariant::fromValue(Decimal{n * 100});
 }
 
+CharFit gbkFit(const QString& text, int width) {
+    const std::optional<int> bytes = gbkByteLength(text);
+    if (!bytes) return CharFit::NotEncodable;
+    return *bytes > width ? CharFit::TooLong : CharFit::Fits;
+}
+
 }  // namespace
 
 CharFit charFit(const ColumnDef& column, const QString& text) {
     if (column.storedAsHash) return CharFit::Fits;
-    const std::optional<int> bytes = gbkByteLength(text);
-    if (!bytes) return CharFit::NotEncodable;
-    return *bytes > column.charWidth ? CharFit::TooLong : CharFit::Fits;
+    return gbkFit(text, column.charWidth);
 }
 
 Result checkTypedChar(const ColumnDef& column, const QString& text) {
-    if (column.storedAsHash) return {};
     if (column.limit > 0 && text.toUcs4().size() > column.limit)
         return Failure{u"输入的内容超过%1个字符"_s.arg(column.limit)};
-    switch (charFit(column, text)) {
+    switch (gbkFit(text, column.charWidth)) {
         case CharFit::Fits:
             return {};
         case CharFit::TooLong:

@@ -9,11 +9,14 @@
 namespace pelx {
 
 // Whether a char value fits its column once encoded in GBK, the register's text
-// encoding. A hashed password is not typed text and is not measured.
+// encoding. A stored password hash is not typed text and is not measured.
 enum class CharFit { Fits, TooLong, NotEncodable };
 CharFit charFit(const ColumnDef& column, const QString& text);
 
-// Whether a typed text fits the column; when not, the reason for the user.
+// Whether a typed text fits the column; when not, the reason for the user. A
+// password kept as a hash is measured as typed, before it is hashed: the login
+// compares the typed text in a field of the same width, and refuses what does
+// not fit, so a password it could not take is never stored.
 Result checkTypedChar(const ColumnDef& column, const QString& text);
 
 // Checks a value handed over by code: it must have the column's type (an integer

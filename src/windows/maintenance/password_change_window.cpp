@@ -1,6 +1,8 @@
 #include "windows/maintenance/password_change_window.h"
 
+#include "dataview/core/item_check.h"
 #include "db/transaction.h"
+#include "model/view_catalog.h"
 #include "text/password_hash.h"
 #include "text/runtime_functions.h"
 #include "ui/globals.h"
@@ -35,6 +37,14 @@ QLabel* makeLabel(const QString& text, QRect geometry, QLineEdit* field, QWidget
     label->setBuddy(field);
     field->setAccessibleName(text.chopped(1));
     return label;
+}
+
+// The login takes the password as typed into its form's field: a new password
+// that the field would refuse could never log in, and is refused here with the
+// field's own reason.
+Result loginCanTake(const QString& password) {
+    const ViewDef* login = findView(u"dw_login"_s);
+    return checkTypedChar(login->columns.at(login->columnIndex(u"pwd"_s)), password);
 }
 
 }  // namespace
@@ -88,6 +98,11 @@ void PasswordChangeWindow::changePassword() {
     }
     if (xmm != qrmm) {
         globals_.messages->message(kTitle, u"您输入的两次密码不一致!"_s);
+        return;
+    }
+    if (Result taken = loginCanTake(xmm); !taken) {
+        globals_.messages->message(kTitle, taken.error());
+        sle_2->setFocus();
         return;
     }
     if (!writePassword(xmm)) {

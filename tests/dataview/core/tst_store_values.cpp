@@ -153,6 +153,11 @@ void TstStoreValues::typedText_data() {
     QTest::newRow("char at edit limit") << u"代码"_s << QString(10, QChar(0x4E2D)) << QString()
                                         << QVariant(QString(10, QChar(0x4E2D)));
     QTest::newRow("char empty is null") << u"名称"_s << QString() << QString() << QVariant();
+    // a hashed password is measured as typed, as the login measures it
+    QTest::newRow("password 26 chinese")
+        << u"哈希"_s << chinese25 + QChar(0x6587) << u"输入的内容超过50个字节"_s << QVariant();
+    QTest::newRow("password not gbk")
+        << u"哈希"_s << u"a\U0001F600"_s << u"输入的内容含有不能保存的字符"_s << QVariant();
     QTest::newRow("password cleared is null") << u"哈希"_s << QString() << QString() << QVariant();
 }
 
@@ -300,13 +305,13 @@ void TstStoreValues::deletingNewRowLeavesNoTrace() {
     QCOMPARE(removed.count(), 1);
 }
 
-// However long the typed password, its hash is what the row holds; the editor
-// starts empty, as the password is typed again, never shown.
+// The longest password the login takes is held as its hash, which is longer
+// still; the editor starts empty, as the password is typed again, never shown.
 void TstStoreValues::typedPasswordIsKeptAsItsHash() {
     DataStore store(valuesView());
     const int row = *store.insertRow(0);
     const int col = store.columnNumber(u"哈希"_s);
-    const QString typed = QString(97, u'$');
+    const QString typed = QString(50, u'$');
     QVERIFY(store.setItemText(row, col, typed));
     const QString kept = store.item(row, col).toString();
     QVERIFY(isPasswordHash(kept));

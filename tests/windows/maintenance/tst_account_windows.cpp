@@ -16,6 +16,15 @@ QString missing(int row, const QString& label) {
     return u"第%1行,   项目“%2”  \r\n\r\n没有输入数据,不能保存!"_s.arg(row).arg(label);
 }
 
+// One key event a character, as an input method hands over a character outside
+// the basic plane (two UTF-16 units).
+void typeCharacters(const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&c, 1));
+        QApplication::sendEvent(focused(), &press);
+    }
+}
+
 }  // namespace
 
 // The account list and the employee list: required columns, the hashed
@@ -29,6 +38,8 @@ private slots:
     void requiredColumnStopsTheSave_data();
     void requiredColumnStopsTheSave();
     void passwordIsStoredAsItsHash();
+    void passwordTheLoginCannotTakeIsRefused_data();
+    void passwordTheLoginCannotTakeIsRefused();
     void emptyPasswordIsAccepted();
     void employeeDepartmentComesFromTheList();
 
@@ -104,6 +115,41 @@ void TstAccountWindows::passwordIsStoredAsItsHash() {
     f->click(u"cb_3"_s);
     f->type(2, u"密码"_s, QString());
     QCOMPARE(focusedText(), QString());
+}
+
+void TstAccountWindows::passwordTheLoginCannotTakeIsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");  // empty: saved
+    const QString chinese25(25, u'资');
+    QTest::newRow("25 chinese") << chinese25 << QString();
+    QTest::newRow("26 chinese") << chinese25 + u'资' << u"输入的内容超过50个字节"_s;
+    QTest::newRow("51 ascii") << QString(51, u'x') << u"输入的内容超过50个字节"_s;
+    QTest::newRow("no GBK form") << u"pass\U0001F600"_s << u"输入的内容含有不能保存的字符"_s;
+}
+
+// What the login refuses to take is refused where it is typed, before anything
+// is stored; the field keeps it for correction.
+void TstAccountWindows::passwordTheLoginCannotTakeIsRefused() {
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    openAccounts();
+    f->click(u"cb_1"_s);
+    typeText(u"u1"_s);
+    f->type(2, u"用户名"_s, u"张三"_s);
+    f->type(2, u"密码"_s, QString());
+    typeCharacters(typed);
+    f->click(u"cb_4"_s);
+    if (refusal.isEmpty()) {
+        QCOMPARE(f->messages().lastText(), u"保存成功"_s);
+        const QString stored =
+            f->db().texts(u"select 密码 from 用户管理 where 编号 = 'u1'"_s).value(0);
+        QVERIFY(verifyPassword(stored, typed));
+        return;
+    }
+    QCOMPARE(f->messages().texts(), QStringList{refusal});
+    QCOMPARE(focusedText(), typed);
+    QCOMPARE(f->db().texts(u"select 编号 from 用户管理"_s), QStringList{u"admin"_s});
+    QVERIFY(f->button(u"cb_4"_s)->isEnabled());
 }
 
 void TstAccountWindows::emptyPasswordIsAccepted() {

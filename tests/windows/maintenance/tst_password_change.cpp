@@ -95,6 +95,21 @@ void TstPasswordChange::change_data() {
         << u"admin"_s << u"x"_s << u"a"_s << u"b"_s << u"您输入的原始密码不正确"_s << u"old pass"_s;
     QTest::newRow("mismatch") << u"admin"_s << u"old pass"_s << u"a"_s << u"b"_s
                               << u"您输入的两次密码不一致!"_s << u"old pass"_s;
+    // the login takes at most 50 bytes of GBK text, and only characters GBK holds
+    const QString chinese25(25, u'资');
+    QTest::newRow("25 chinese") << u"admin"_s << u"old pass"_s << chinese25 << chinese25
+                                << u"密码修改成功"_s << chinese25;
+    QTest::newRow("26 chinese") << u"admin"_s << u"old pass"_s << chinese25 + u'资'
+                                << chinese25 + u'资' << u"输入的内容超过50个字节"_s
+                                << u"old pass"_s;
+    QTest::newRow("51 ascii") << u"admin"_s << u"old pass"_s << QString(51, u'x')
+                              << QString(51, u'x') << u"输入的内容超过50个字节"_s << u"old pass"_s;
+    QTest::newRow("no GBK form") << u"admin"_s << u"old pass"_s << u"pass\U0001F600"_s
+                                 << u"pass\U0001F600"_s << u"输入的内容含有不能保存的字符"_s
+                                 << u"old pass"_s;
+    QTest::newRow("mismatch before width")
+        << u"admin"_s << u"old pass"_s << QString(51, u'x') << u"y"_s
+        << u"您输入的两次密码不一致!"_s << u"old pass"_s;
     QTest::newRow("account gone") << u"renamed"_s << u""_s << u"new"_s << u"new"_s
                                   << u"密码修改失败"_s << u"old pass"_s;
 }
@@ -123,6 +138,8 @@ void TstPasswordChange::change() {
     QCOMPARE(field(u"sle_2"_s)->text(), newPassword);
     QCOMPARE(field(u"sle_3"_s)->text(), again);
     if (oldWrong) QCOMPARE(QApplication::focusWidget(), field(u"sle_1"_s));
+    if (message.startsWith(u"输入的内容"_s))
+        QCOMPARE(QApplication::focusWidget(), field(u"sle_2"_s));
 }
 
 void TstPasswordChange::nullStoredPasswordNeverMatches() {
