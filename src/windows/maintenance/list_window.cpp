@@ -27,7 +27,10 @@ const QString kCancel = u"取消"_s;
 }  // namespace
 
 ListWindow::ListWindow(const ListWindowDef& definition, Globals& globals, QWidget* parent)
-    : QWidget(parent), globals_(globals), addSetsColumn_(definition.addSetsColumn) {
+    : QWidget(parent),
+      globals_(globals),
+      addSetsColumn_(definition.addSetsColumn),
+      askIfEmpty_(definition.askIfEmpty) {
     setObjectName(definition.name);
     setWindowTitle(definition.title);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -121,6 +124,7 @@ void ListWindow::modifyOrCancel() {
 void ListWindow::save() {
     if (dw_1->accepttext() != 1) return;
     if (!f_checkcolumns(*dw_1, *globals_.messages)) return;
+    if (!confirmEmptyColumn(*dw_1, askIfEmpty_, *globals_.messages)) return;
     if (globals_.messages->ask(kTitle, u"您确定要保存当前信息吗?"_s) != 1) return;
     // A commit can fail after the write went in (another program reading the
     // register keeps it from completing); it is rolled back, so the rows stay

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataview/core/view_definition.h"
+#include "windows/maintenance/empty_column_question.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,6 +24,7 @@ struct ListWindowDef {
     UnitRect dataView = {32, 188, 1655, 1548};  // dw_1
     bool addSetsColumn = true;                  // "增加" ends on the first column
     int height = 1852;
+    EmptyColumnQuestion askIfEmpty;  // asked before a save writes a row without it
 };
 
 // w_lbbh and the list maintenance windows built on it: every row of one table in
@@ -66,6 +68,7 @@ private:
     void remove();
 
     bool addSetsColumn_ = true;
+    EmptyColumnQuestion askIfEmpty_;
     bool rowsAdded_ = false;  // "增加" appended rows not yet saved
     bool closeAgreed_ = false;
 };

@@ -9,6 +9,14 @@ constexpr UnitRect kNarrow = {32, 188, 1655, 1548};
 constexpr UnitRect kWide = {32, 188, 1669, 1548};
 constexpr UnitRect kWideLower = {41, 192, 1669, 1548};
 
+// The login never takes an empty password: saving an account without one asks.
+ListWindowDef accountList() {
+    ListWindowDef d = {u"w_yhwh"_s, u"用户维护"_s,         u"dw_yhx"_s, u"用户管理"_s,
+                       2066,        {32, 188, 1970, 1548}, true};
+    d.askIfEmpty = {u"密码"_s, u"第%1行的用户没有设置密码，将无法登陆。仍要保存吗？"_s};
+    return d;
+}
+
 }  // namespace
 
 const QList<ListWindowDef>& listWindowInstances() {
@@ -21,7 +29,7 @@ const QList<ListWindowDef>& listWindowInstances() {
         {u"w_zjff"_s, u"折旧方法"_s, u"dw_zjff"_s, u"折旧方法"_s, 1751, kWide, false},
         {u"w_jsyy"_s, u"减少原因"_s, u"dw_jsyy"_s, u"减少原因"_s, 1751, kWideLower, false},
         {u"w_zjlb"_s, u"折旧费类别"_s, u"dw_zjlb"_s, u"折旧费类别"_s, 1751, kWideLower, false},
-        {u"w_yhwh"_s, u"用户维护"_s, u"dw_yhx"_s, u"用户管理"_s, 2066, {32, 188, 1970, 1548}, true},
+        accountList(),
         {u"w_yggl"_s,
          u"员工管理"_s,
          u"dw_yggl"_s,

@@ -12,6 +12,10 @@ using namespace pelx::test;
 
 namespace {
 
+QString noPassword(int row) {
+    return u"第%1行的用户没有设置密码，将无法登陆。仍要保存吗？"_s.arg(row);
+}
+
 QString missing(int row, const QString& label) {
     return u"第%1行,   项目“%2”  \r\n\r\n没有输入数据,不能保存!"_s.arg(row).arg(label);
 }
@@ -41,6 +45,9 @@ private slots:
     void passwordTheLoginCannotTakeIsRefused_data();
     void passwordTheLoginCannotTakeIsRefused();
     void emptyPasswordIsAccepted();
+    void emptyPasswordAsksFirst_data();
+    void emptyPasswordAsksFirst();
+    void onlyTheAccountListAsks();
     void employeeDepartmentComesFromTheList();
 
 private:
@@ -161,6 +168,78 @@ void TstAccountWindows::emptyPasswordIsAccepted() {
     QCOMPARE(f->messages().lastText(), u"保存成功"_s);
     QCOMPARE(f->db().texts(u"select 权限 from 用户管理 where 编号 = 'u2'"_s),
              QStringList{u"管理员"_s});
+}
+
+void TstAccountWindows::emptyPasswordAsksFirst_data() {
+    QTest::addColumn<bool>("adminPassword");     // admin, row 1, keeps its password
+    QTest::addColumn<bool>("editAdmin");         // admin's name is changed too
+    QTest::addColumn<QStringList>("passwords");  // of the accounts added, rows 2...
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("texts");
+    const QString confirm = u"您确定要保存当前信息吗?"_s;
+    const QString saved = u"保存成功"_s;
+    QTest::newRow("yes saves") << true << false << QStringList{QString()} << QList<int>{1, 1}
+                               << QStringList{noPassword(2), confirm, saved};
+    QTest::newRow("no stops") << true << false << QStringList{QString()} << QList<int>{2}
+                              << QStringList{noPassword(2)};
+    QTest::newRow("one question, the first such row")
+        << true << false << QStringList{u"p"_s, QString(), QString()} << QList<int>{2}
+        << QStringList{noPassword(3)};
+    QTest::newRow("every password set") << true << false << QStringList{u"p"_s, u"q"_s}
+                                        << QList<int>{1} << QStringList{confirm, saved};
+    QTest::newRow("a stored account not written is not asked about")
+        << false << false << QStringList{u"p"_s} << QList<int>{1} << QStringList{confirm, saved};
+    QTest::newRow("a stored account written is")
+        << false << true << QStringList{} << QList<int>{2} << QStringList{noPassword(1)};
+}
+
+// The login never takes an empty password: the save asks before such an account
+// is written, and No leaves everything pending as typed.
+void TstAccountWindows::emptyPasswordAsksFirst() {
+    QFETCH(bool, adminPassword);
+    QFETCH(bool, editAdmin);
+    QFETCH(QStringList, passwords);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, texts);
+    if (!adminPassword)
+        QCOMPARE(f->db().sqlca().execute(u"update 用户管理 set 密码 = null"_s, {}), 0);
+    QCOMPARE(f->db().sqlca().commit(), 0);
+    openAccounts();
+    DataViewControl* dw = f->dw_1();
+    if (editAdmin) {
+        f->click(u"cb_3"_s);
+        f->type(1, u"用户名"_s, u"系统管理员"_s);
+    }
+    for (int i = 0; i < passwords.size(); ++i) {
+        f->click(u"cb_1"_s);
+        typeText(u"u%1"_s.arg(i));
+        f->type(2 + i, u"用户名"_s, u"用户%1"_s.arg(i));
+        if (!passwords.at(i).isEmpty()) f->type(2 + i, u"密码"_s, passwords.at(i));
+    }
+    f->messages().answer(answers);
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().texts(), texts);
+    for (const auto& shown : f->messages().shown()) QCOMPARE(shown.title, u"提示"_s);
+    const bool saved = texts.last() == u"保存成功"_s;
+    QCOMPARE(f->db().texts(u"select count(*) from 用户管理"_s),
+             QStringList{QString::number(saved ? 1 + passwords.size() : 1)});
+    if (saved) return;
+    QCOMPARE(dw->rowcount(), 1 + passwords.size());
+    const QString lastName =
+        passwords.isEmpty() ? u"系统管理员"_s : u"用户%1"_s.arg(passwords.size() - 1);
+    QCOMPARE(dw->getitemstring(dw->rowcount(), u"用户名"_s), lastName);
+    QVERIFY(f->button(u"cb_4"_s)->isEnabled());
+}
+
+// The question belongs to the account list: another list saves an empty cell as
+// it stands.
+void TstAccountWindows::onlyTheAccountListAsks() {
+    f->open(listWindowEntry(u"w_yggl"_s));
+    f->messages().clear();
+    f->click(u"cb_1"_s);
+    typeText(u"e1"_s);
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().texts(), (QStringList{u"您确定要保存当前信息吗?"_s, u"保存成功"_s}));
 }
 
 void TstAccountWindows::employeeDepartmentComesFromTheList() {
