@@ -8,10 +8,12 @@
 namespace pelx {
 
 // Why an operation failed: a text for the operator (with the driver's own text
-// where the database refused) and the driver's native code, 0 when there is none.
+// where the database refused), the driver's native code, 0 when there is none, and
+// the SQLSTATE, empty when the failure did not come through the ODBC layer.
 struct Failure {
     QString reason;
     int nativeCode = 0;
+    QString sqlState = QString();
 };
 
 // Whether an operation succeeded; when it failed, why.

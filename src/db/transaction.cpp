@@ -233,7 +233,7 @@ Failure Transaction::failure(const odbc::Error& error) {
     sqlDbCode_ = error.nativeCode();
     sqlNRows_ = 0;
     sqlErrText_ = error.text();
-    return Failure{sqlErrText_, sqlDbCode_};
+    return Failure{sqlErrText_, sqlDbCode_, error.sqlState()};
 }
 
 }  // namespace pelx

@@ -48,6 +48,10 @@ int Error::nativeCode() const {
     return diagnostics.isEmpty() ? 0 : diagnostics.first().nativeCode;
 }
 
+QString Error::sqlState() const {
+    return diagnostics.isEmpty() ? QString() : diagnostics.first().sqlState;
+}
+
 bool check(SQLRETURN rc, SQLSMALLINT handleType, SQLHANDLE handle, Error& error) {
     if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA) return true;
     error = Error{};

@@ -23,8 +23,9 @@ struct Error {
 
     // The records' texts as the driver wrote them, one per line.
     QString text() const;
-    // The native code of the first record.
+    // The native code and the SQLSTATE of the first record.
     int nativeCode() const;
+    QString sqlState() const;
 };
 
 // The one checked path for every ODBC call: SQL_SUCCESS, SQL_SUCCESS_WITH_INFO and
