@@ -1,8 +1,8 @@
 #include "figures.h"
 
-#include "asset_rows.h"
-#include "generated_register.h"
 #include "model/view_catalog.h"
+#include "register/asset_rows.h"
+#include "register/generated_register.h"
 
 using namespace Qt::StringLiterals;
 using pelx::ValueType;

@@ -11,6 +11,7 @@ declare -A allowed=(
   [depreciation]="depreciation"
   [dataview/core]="dataview/core db text"
   [model]="model dataview/core db text depreciation"
+  [register]="register model dataview/core db text"
   [ui]="ui"
   [dataview/widgets]="dataview/widgets dataview/core db text ui"
   [frame]="frame ui"
@@ -22,7 +23,7 @@ for group in src/windows/*/; do
 done
 # The asset windows are built on the maintenance group's list window.
 allowed[windows/assets]+=" windows/maintenance"
-core_only="db text depreciation dataview/core model"
+core_only="db text depreciation dataview/core model register"
 
 status=0
 while IFS= read -r file; do

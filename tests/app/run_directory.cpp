@@ -1,7 +1,7 @@
 #include "run_directory.h"
 
-#include "database_writer.h"
 #include "db/transaction.h"
+#include "register/database_writer.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "app/settings.h"
 #include "db/transaction.h"
+#include "register/sqlite_file.h"
 #include "run_directory.h"
-#include "sqlite_file.h"
 #include "support/lock_holder.h"
 
 #include <QApplication>

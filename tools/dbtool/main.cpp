@@ -1,8 +1,8 @@
 // pelx-dbtool: writes a delivered register database (pelx.db) for the program.
 
-#include "accounts.h"
-#include "database_writer.h"
-#include "password_generator.h"
+#include "register/accounts.h"
+#include "register/database_writer.h"
+#include "register/password_generator.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "sqlite_file.h"
+#include "register/sqlite_file.h"
 
 #include "db/sql_dialect.h"
 #include "db/value_type.h"

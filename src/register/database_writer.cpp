@@ -1,13 +1,13 @@
-#include "database_writer.h"
+#include "register/database_writer.h"
 
-#include "accounts.h"
 #include "dataview/core/item_check.h"
-#include "demo_register.h"
-#include "generated_register.h"
 #include "model/schema_script.h"
 #include "model/view_catalog.h"
-#include "sqlite_file.h"
-#include "standard_codes.h"
+#include "register/accounts.h"
+#include "register/demo_register.h"
+#include "register/generated_register.h"
+#include "register/sqlite_file.h"
+#include "register/standard_codes.h"
 #include "text/password_hash.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "asset_rows.h"
+#include "register/asset_rows.h"
 
 #include "db/value_type.h"
 

@@ -1,4 +1,4 @@
-#include "standard_codes.h"
+#include "register/standard_codes.h"
 
 using namespace Qt::StringLiterals;
 

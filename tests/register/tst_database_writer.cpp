@@ -1,7 +1,7 @@
-#include "accounts.h"
-#include "database_writer.h"
+#include "register/accounts.h"
+#include "register/database_writer.h"
+#include "register/standard_codes.h"
 #include "register_fixture.h"
-#include "standard_codes.h"
 #include "text/password_hash.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "accounts.h"
+#include "register/accounts.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database_writer.h"
 #include "db/transaction.h"
+#include "register/database_writer.h"
 #include "support/test_environment.h"
 
 #include <QList>

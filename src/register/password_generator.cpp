@@ -1,4 +1,4 @@
-#include "password_generator.h"
+#include "register/password_generator.h"
 
 #include <sodium.h>
 

@@ -1,8 +1,8 @@
-#include "generated_register.h"
+#include "register/generated_register.h"
 
-#include "asset_rows.h"
 #include "db/value_type.h"
-#include "sqlite_file.h"
+#include "register/asset_rows.h"
+#include "register/sqlite_file.h"
 
 #include <algorithm>
 
