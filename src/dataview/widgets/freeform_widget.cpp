@@ -5,6 +5,7 @@
 #include "dataview/widgets/field_factory.h"
 #include "dataview/widgets/tab_order.h"
 #include "dataview/widgets/view_style.h"
+#include "ui/sheet_focus.h"
 #include "ui/window_units.h"
 
 #include <QApplication>
@@ -230,17 +231,12 @@ void FreeformWidget::page(int delta) {
     if (row >= 1 && row <= store_.rowCount()) host_.moveCurrent(row, host_.currentColumn());
 }
 
-// Past the last field the focus goes on to the window's next control.
+// Past the last field the focus goes on to the sheet's next control.
 void FreeformWidget::leaveCard(bool forward) {
     QWidget* from = QApplication::focusWidget();
     if (!from) return;
-    QWidget* next = from;
-    do {
-        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-    } while (next != from &&
-             (card_->isAncestorOf(next) || next == this || next == viewport() ||
-              !(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() || !next->isVisible()));
-    if (next != from) next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (QWidget* next = nextTabStop(from, forward, this))
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool FreeformWidget::eventFilter(QObject* watched, QEvent* event) {
