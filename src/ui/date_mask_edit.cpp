@@ -1,5 +1,7 @@
 #include "ui/date_mask_edit.h"
 
+#include "ui/message_boxes.h"
+
 #include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
@@ -11,7 +13,8 @@ const QString kFormat = u"yyyy-MM-dd"_s;
 
 }  // namespace
 
-DateMaskEdit::DateMaskEdit(const QDate& date, QWidget* parent) : QLineEdit(parent) {
+DateMaskEdit::DateMaskEdit(const QDate& date, MessageBoxes& messages, QWidget* parent)
+    : QLineEdit(parent), messages_(messages) {
     setInputMask(u"9999-99-99"_s);
     setDate(date);
 }
@@ -26,22 +29,30 @@ QDate DateMaskEdit::typed() const {
     return QDate::fromString(text(), kFormat);
 }
 
-QDate DateMaskEdit::date() const {
-    const QDate date = typed();
-    return date.isValid() ? date : accepted_;
+std::optional<QDate> DateMaskEdit::take() {
+    if (!check()) return std::nullopt;
+    accepted_ = typed();
+    return accepted_;
 }
 
-void DateMaskEdit::settle() {
-    setDate(date());
+// The refused text stays in sight while the message is up.
+bool DateMaskEdit::check() {
+    if (typed().isValid()) return true;
+    messages_.message(u"提示"_s, u"请输入有效的日期(yyyy-mm-dd)"_s);
+    setText(accepted_.toString(kFormat));
+    return false;
 }
 
+// Another window or a menu taking the keyboard does not leave the field: the
+// text stays as typed until the user comes back.
 void DateMaskEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    settle();
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        check();
 }
 
 void DateMaskEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) settle();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) check();
     QLineEdit::keyPressEvent(event);
 }
 

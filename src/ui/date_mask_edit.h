@@ -3,28 +3,35 @@
 #include <QDate>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace pelx {
 
+class MessageBoxes;
+
 // An edit mask for a date, "yyyy-mm-dd": the user types over the digits. Text
-// that is no date is not accepted: on leaving the field or pressing Enter it
-// goes back to the last date accepted, so the field always yields a real date.
+// that is no date is refused with a message, on leaving the field, on Enter and
+// when the date is taken, and the field shows the date it held before again:
+// the one last set or taken, which is the date of the figures beside it.
 class DateMaskEdit : public QLineEdit {
     Q_OBJECT
 public:
-    explicit DateMaskEdit(const QDate& date, QWidget* parent = nullptr);
+    DateMaskEdit(const QDate& date, MessageBoxes& messages, QWidget* parent = nullptr);
 
     void setDate(const QDate& date);
-    // The date typed, when it is one, else the last date accepted.
-    QDate date() const;
+    // The date typed, from now on the one to go back to; nothing when the text
+    // is no date (refused as on leaving the field).
+    std::optional<QDate> take();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void settle();
+    bool check();
     QDate typed() const;
 
+    MessageBoxes& messages_;
     QDate accepted_;
 };
 

@@ -31,7 +31,7 @@ void AssetReportWindow::createControls(const QString& view) {
     st_1->setGeometry(unitsToPixels(96, 84, 302, 60));
     cb_2 = reportButton(u"cb_2"_s, u"关闭"_s, {1243, 72, 347, 92}, this);
     cb_1 = reportButton(u"cb_1"_s, u"统计"_s, {901, 72, 347, 92}, this);
-    em_1 = new DateMaskEdit(today(), this);
+    em_1 = new DateMaskEdit(today(), *globals_.messages, this);
     em_1->setObjectName(u"em_1"_s);
     em_1->setAccessibleName(u"指定日期"_s);
     em_1->setGeometry(unitsToPixels(434, 76, 457, 92));
@@ -46,8 +46,10 @@ void AssetReportWindow::createControls(const QString& view) {
 }
 
 void AssetReportWindow::retrieve() {
+    const std::optional<QDate> rq = em_1->take();
+    if (!rq) return;
     const RetrievalProgress progress(dw_1->store(), globals_.helpLine);
-    dw_1->retrieve({em_1->date()});
+    dw_1->retrieve({*rq});
 }
 
 // As a sheet the window is activated through its sub-window, which it follows

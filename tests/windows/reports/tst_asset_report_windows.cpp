@@ -170,7 +170,8 @@ private slots:
     void lastRowBringsTheTotalsIntoView();
     void opensWithTodayAndRetrievesOnActivation();
     void retrievesOnActivationNotOnTyping();
-    void dateFieldKeepsTheLastValidDate();
+    void notADateIsRefused_data();
+    void notADateIsRefused();
     void reportIsReadThroughAccessibility();
 
 private:
@@ -362,28 +363,56 @@ void TstAssetReportWindows::retrievesOnActivationNotOnTyping() {
     QCOMPARE(rq(), QVariant(QDate(2020, 1, 15)));
 }
 
-void TstAssetReportWindows::dateFieldKeepsTheLastValidDate() {
-    QWidget window;
-    DateMaskEdit field(QDate(2026, 5, 1), &window);
-    QLineEdit next(&window);
-    next.move(0, 40);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    field.setFocus();
-    field.selectAll();
-    QTest::keyClicks(&field, u"20261345"_s);
-    QCOMPARE(field.date(), QDate(2026, 5, 1));
-    QTest::keyClick(&field, Qt::Key_Return);
-    QCOMPARE(field.text(), u"2026-05-01"_s);
-    field.selectAll();
-    QTest::keyClicks(&field, u"20240229"_s);
-    QCOMPARE(field.date(), QDate(2024, 2, 29));
-    QTest::keyClick(&field, Qt::Key_Return);
-    field.selectAll();
-    QTest::keyClicks(&field, u"2025"_s);  // an unfinished date
-    QCOMPARE(field.date(), QDate(2024, 2, 29));
-    next.setFocus();  // leaving the field
-    QCOMPARE(field.text(), u"2024-02-29"_s);
+void TstAssetReportWindows::notADateIsRefused_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    const QString typings[] = {u"20260230"_s, u"20261301"_s, u"abc"_s, u"15.03.2026"_s, QString()};
+    for (const QString& view : {u"dw_pelxqd"_s, u"dw_pelxtj"_s})
+        for (const QString& typed : typings)
+            for (const QString& how : {u"统计 clicked"_s, u"统计 pressed"_s, u"Tab"_s, u"Enter"_s})
+                QTest::addRow("%s, \"%s\", %s", qPrintable(view), qPrintable(typed),
+                              qPrintable(how))
+                    << view << typed << how;
+}
+
+// The field goes back to the date of the figures, not to the date typed last,
+// and the figures stay as they are.
+void TstAssetReportWindows::notADateIsRefused() {
+    QFETCH(QString, view);
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    auto window = openWorkedExample(view);
+    QVERIFY(window);
+    DateMaskEdit* em_1 = window->dateField();
+    auto* cb_1 = window->findChild<QPushButton*>(u"cb_1"_s);
+    const QStringList figures = shownFigures(window->report(), 1);
+    const auto typeOver = [em_1](const QString& text) {
+        em_1->setFocus();
+        em_1->selectAll();
+        QTest::keyClick(em_1, Qt::Key_Delete);
+        QTest::keyClicks(em_1, text);
+    };
+    typeOver(u"20250630"_s);  // a date, left without "统计"
+    QTest::keyClick(em_1, Qt::Key_Tab);
+    typeOver(typed);
+    QVERIFY(!QDate::fromString(em_1->text(), u"yyyy-MM-dd"_s).isValid());
+    if (how == u"统计 clicked"_s)
+        QTest::mouseClick(cb_1, Qt::LeftButton);
+    else if (how == u"统计 pressed"_s)
+        cb_1->click();  // as a screen reader presses it, the field keeping the keyboard
+    else
+        QTest::keyClick(em_1, how == u"Tab"_s ? Qt::Key_Tab : Qt::Key_Return);
+    QCOMPARE(register_->messages().texts(), QStringList{u"请输入有效的日期(yyyy-mm-dd)"_s});
+    QCOMPARE(em_1->text(), u"2026-12-20"_s);
+    QCOMPARE(window->report()->store().retrievalArguments(), QVariantList{QDate(2026, 12, 20)});
+    QCOMPARE(shownFigures(window->report(), 1), figures);
+
+    // and a date typed then is taken
+    typeOver(u"20261020"_s);
+    QTest::mouseClick(cb_1, Qt::LeftButton);
+    QCOMPARE(register_->messages().texts().size(), 1);
+    QCOMPARE(window->report()->store().retrievalArguments(), QVariantList{QDate(2026, 10, 20)});
 }
 
 void TstAssetReportWindows::reportIsReadThroughAccessibility() {
