@@ -11,6 +11,11 @@ public:
     QString lastInsertedKey(const QString&, const QString&) const override {
         return u"SELECT last_insert_rowid()"_s;
     }
+    bool keepsDatabaseInFile() const override { return true; }
+    QString beginTransaction() const override { return u"BEGIN"_s; }
+    // SQLITE_READONLY: the file could only be opened for reading when the
+    // connection was made, and the connection stays so.
+    bool refusedAsReadOnly(int nativeCode) const override { return nativeCode == 8; }
 };
 
 class PostgresDialect : public SqlDialect {
@@ -19,6 +24,9 @@ public:
     QString lastInsertedKey(const QString&, const QString&) const override {
         return u"SELECT lastval()"_s;
     }
+    bool keepsDatabaseInFile() const override { return false; }
+    QString beginTransaction() const override { return QString(); }
+    bool refusedAsReadOnly(int) const override { return false; }
 };
 
 }  // namespace

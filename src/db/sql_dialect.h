@@ -36,6 +36,15 @@ public:
     // A query of one row and one column: the key that the database gave the row
     // inserted last on this connection.
     virtual QString lastInsertedKey(const QString& table, const QString& key) const = 0;
+
+    // Whether the database is one file that the driver names as its database.
+    virtual bool keepsDatabaseInFile() const = 0;
+    // A statement that opens a transaction, for a driver that believes one is
+    // open which the database has already ended; empty where the driver keeps
+    // track of that itself.
+    virtual QString beginTransaction() const = 0;
+    // Whether a statement failed because the connection may only read.
+    virtual bool refusedAsReadOnly(int nativeCode) const = 0;
 };
 
 }  // namespace pelx

@@ -56,12 +56,16 @@ int Transaction::connect() {
     odbc::Error error;
     std::unique_ptr<odbc::Connection> connection = odbc::Connection::open(*connectString, error);
     QString dbmsName;
+    QString databaseName;
     if (!connection || !connection->setAutoCommit(autoCommit, error) ||
-        !connection->dbmsName(dbmsName, error))
+        !connection->dbmsName(dbmsName, error) || !connection->databaseName(databaseName, error))
         return fail(error);
     connection_ = std::move(connection);
+    connectString_ = *connectString;
     changePending_ = false;
+    reconnectBeforeWrite_ = false;
     dialect_ = SqlDialect::forDbms(dbmsName);
+    file_ = dialect_->keepsDatabaseInFile() ? DatabaseFile::at(databaseName) : std::nullopt;
     succeed();
     return sqlCode_;
 }
@@ -75,13 +79,14 @@ int Transaction::disconnect() {
 }
 
 // A commit that meets another program's lock fails with the changes still pending
-// and the locks taken for them held; rolling back releases them.
+// and the locks taken for them held; rolling back releases them. One that meets a
+// full disk or an I/O error has been rolled back by SQLite itself.
 int Transaction::commit() {
     if (!connection_) return fail(notConnected());
     odbc::Error error;
     if (!connection_->commit(error)) {
         odbc::Error ignored;
-        if (connection_->rollback(ignored)) changePending_ = false;
+        if (settle(ignored)) changePending_ = false;
         return fail(error);
     }
     changePending_ = false;
@@ -92,7 +97,7 @@ int Transaction::commit() {
 int Transaction::rollback() {
     if (!connection_) return fail(notConnected());
     odbc::Error error;
-    if (!connection_->rollback(error)) return fail(error);
+    if (!settle(error)) return fail(error);
     changePending_ = false;
     succeed();
     return sqlCode_;
@@ -100,7 +105,7 @@ int Transaction::rollback() {
 
 bool Transaction::endIfIdle(odbc::Error& error) {
     if (changePending_ || autoCommit) return true;
-    return connection_->rollback(error);
+    return settle(error);
 }
 
 bool Transaction::endRead(bool read, odbc::Error& error, bool stepped) {
@@ -108,6 +113,59 @@ bool Transaction::endRead(bool read, odbc::Error& error, bool stepped) {
     const bool ended = stepped ? connection_->setAutoCommit(false, ending) : endIfIdle(ending);
     if (read && !ended) error = ending;
     return read && ended;
+}
+
+bool Transaction::settle(odbc::Error& error) {
+    if (!connection_->rollback(error) && !endDriversTransaction()) return reconnect(error);
+    return autoCommitAsSet(error) || reconnect(error);
+}
+
+// SQLite ends a transaction by itself when a statement or a commit meets a full
+// disk or an I/O error. The SQLite driver still believes it open: its rollback
+// fails ("cannot rollback - no transaction is active"), it begins no other, so
+// that every later statement would be committed on its own, and it refuses to
+// disconnect. A transaction opened for it to end brings the two together again.
+bool Transaction::endDriversTransaction() {
+    const QString begin = dialect_->beginTransaction();
+    if (begin.isEmpty()) return false;
+    odbc::Error ignored;
+    std::unique_ptr<odbc::Statement> statement =
+        odbc::Statement::prepare(*connection_, begin, ignored);
+    const bool begun = statement && statement->execute(ignored);
+    statement.reset();
+    return begun && connection_->rollback(ignored);
+}
+
+// The driver switches automatic commit on before it ends the open transaction;
+// when the ending fails, it is left on.
+bool Transaction::autoCommitAsSet(odbc::Error& error) {
+    bool on = false;
+    if (!connection_->autoCommit(on, error)) return false;
+    return on == autoCommit || connection_->setAutoCommit(autoCommit, error);
+}
+
+// With the same connect string; the connection as it was stays when the new one
+// cannot be made.
+bool Transaction::reconnect(odbc::Error& error) {
+    std::unique_ptr<odbc::Connection> connection = odbc::Connection::open(connectString_, error);
+    if (!connection || !connection->setAutoCommit(autoCommit, error)) return false;
+    lastWrite_.reset();
+    connection_ = std::move(connection);
+    changePending_ = false;
+    return true;
+}
+
+bool Transaction::usable(odbc::Error& error) const {
+    if (!connection_) {
+        error = notConnected();
+        return false;
+    }
+    if (file_ && !file_->unchanged()) {
+        error = odbc::Error::ofText(
+            u"数据库文件已被删除或替换：%1\n请放回该文件后重新启动程序"_s.arg(file_->path()));
+        return false;
+    }
+    return true;
 }
 
 bool Transaction::isConnected() const {
@@ -136,12 +194,12 @@ Expected<QList<Row>> Transaction::query(const QString& sql, const QList<Param>& 
 Expected<qint64> Transaction::queryEach(const QString& sql, const QList<Param>& params,
                                         const QList<ValueType>& columns, const RowSink& sink,
                                         const std::function<void(qsizetype)>& progress) {
-    if (!connection_) return failure(notConnected());
+    odbc::Error error;
+    if (!usable(error)) return failure(error);
     // An idle read would end its transaction at once anyway; without parameters
     // it runs with automatic commit on, where the SQLite driver steps through
     // the result row by row (StepAPI=1) instead of first copying all of it as text.
     const bool stepped = !autoCommit && !changePending_ && params.isEmpty();
-    odbc::Error error;
     if (stepped && !connection_->setAutoCommit(true, error)) return failure(error);
     qint64 count = 0;
     const RowSink counted{[&](Row& row) {
@@ -184,8 +242,12 @@ int Transaction::execute(const QString& sql, const QList<Param>& params) {
 // A save writes row after row with the same statement: it is prepared once and
 // only bound again, as parsing it costs the driver more than executing it.
 Expected<qint64> Transaction::run(const QString& sql, const QList<Param>& params) {
-    if (!connection_) return failure(notConnected());
     odbc::Error error;
+    if (!usable(error)) return failure(error);
+    if (reconnectBeforeWrite_ && !changePending_) {
+        if (!reconnect(error)) return failure(error);
+        reconnectBeforeWrite_ = false;
+    }
     qint64 rows = 0;
     if (!lastWrite_ || lastWriteSql_ != sql) {
         lastWrite_ = odbc::Statement::prepare(*connection_, sql, error);
@@ -196,6 +258,7 @@ Expected<qint64> Transaction::run(const QString& sql, const QList<Param>& params
     if (!lastWrite_ || !bindAll(*lastWrite_, params, error) || !lastWrite_->execute(error) ||
         !lastWrite_->rowCount(rows, error)) {
         lastWrite_.reset();
+        if (dialect_->refusedAsReadOnly(error.nativeCode())) reconnectBeforeWrite_ = true;
         odbc::Error ignored;
         endIfIdle(ignored);
         return failure(error);
@@ -207,8 +270,8 @@ Expected<qint64> Transaction::run(const QString& sql, const QList<Param>& params
 
 int Transaction::tableNames(QStringList& names) {
     names.clear();
-    if (!connection_) return fail(notConnected());
     odbc::Error error;
+    if (!usable(error)) return fail(error);
     QStringList listed;
     if (!endRead(odbc::tableNames(*connection_, listed, error), error)) return fail(error);
     names = listed;

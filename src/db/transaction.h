@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/database_file.h"
 #include "db/outcome.h"
 #include "db/row_sink.h"
 #include "db/sql_dialect.h"
@@ -41,6 +42,13 @@ using Row = QVariantList;
 // or a failed statement, that finds no change pending ends its transaction at
 // once; a change stays pending until commit() or rollback(). A commit that fails
 // is rolled back, so that no lock outlives it.
+//
+// After a failed statement, commit or rollback the connection is brought back to
+// a known state before the next statement: no transaction open, in the driver or
+// in the database, and automatic commit as set; where that cannot be done, it is
+// connected again. A connection that could only read its database is connected
+// again before the next write, so that a file writable again is written. A
+// database file deleted or replaced since connect() is neither read nor written.
 class Transaction {
 public:
     Transaction();
@@ -102,6 +110,14 @@ private:
     // `error`, when the read or the ending failed.
     bool endRead(bool read, odbc::Error& error, bool stepped = false);
     Failure failure(const odbc::Error& error);
+    // Whether statements may run now; otherwise `error` tells why not.
+    bool usable(odbc::Error& error) const;
+    // Ends whatever transaction the driver or the database holds and checks
+    // automatic commit; connects again where that fails. False when neither worked.
+    bool settle(odbc::Error& error);
+    bool endDriversTransaction();
+    bool autoCommitAsSet(odbc::Error& error);
+    bool reconnect(odbc::Error& error);
 
     std::unique_ptr<odbc::Connection> connection_;
     std::unique_ptr<SqlDialect> dialect_;
@@ -110,6 +126,9 @@ private:
     qint64 sqlNRows_ = 0;
     QString sqlErrText_;
     bool changePending_ = false;  // a statement has written since the last commit or rollback
+    bool reconnectBeforeWrite_ = false;  // a write was refused as the connection only reads
+    QString connectString_;
+    std::optional<DatabaseFile> file_;            // the database file as connected
     std::unique_ptr<odbc::Statement> lastWrite_;  // the last INSERT, UPDATE or DELETE, prepared
     QString lastWriteSql_;
 };

@@ -1,10 +1,14 @@
 #include "db/transaction.h"
 #include "support/lock_holder.h"
+#include "support/sqlite_reader.h"
 #include "support/test_environment.h"
+#include "support/write_block.h"
 
 #include <QDate>
 #include <QFile>
 #include <QtTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using pelx::Decimal;
@@ -13,7 +17,9 @@ using pelx::Row;
 using pelx::Transaction;
 using pelx::ValueType;
 using pelx::test::LockHolder;
+using pelx::test::sqliteRows;
 using pelx::test::writableByAnother;
+using pelx::test::WriteBlock;
 
 namespace {
 
@@ -57,11 +63,25 @@ private slots:
     void failedCommitIsRolledBack();
     void failedWriteWithNothingPendingHoldsNoLock();
     void catalogueListsTheTables();
+    void fullDiskSavesAreAllOrNothing();
+    void saveUnderAnImmutableRegisterIsAllOrNothing();
+    void registerReadOnlyAtConnectIsWrittenOnceWritable();
+    void replacedRegisterIsNeitherReadNorWritten_data();
+    void replacedRegisterIsNeitherReadNorWritten();
 
 private:
     void openFixture(Transaction& t, bool autoCommit, int timeout = 2000);
     void createTable(const QString& sql);
     qint64 countRows(Transaction& t, const QString& table);
+    // The rows of t as another program reads them from the file: "k|length of v".
+    QStringList fileRows() const;
+    // Lets the database grow to `pages` pages at most; none: no more than it has.
+    void limitPages(std::optional<qint64> pages = std::nullopt);
+    // A save that inserts rows from `first` on and stops at the first failure, as
+    // the store writer does: 0, or -1 with the failure in sqlca.
+    int insertRows(int first, int count);
+    // A save that deletes the row 2 and changes the row 1: 0, or -1 at the first failure.
+    int deleteAndChange();
 
     std::unique_ptr<pelx::test::TestEnvironment> env_;
     QString dbFile_;
@@ -504,6 +524,145 @@ void TstTransaction::catalogueListsTheTables() {
     openFixture(garbage, false);
     QCOMPARE(garbage.tableNames(names), 0);
     QCOMPARE(names, QStringList());
+}
+
+QStringList TstTransaction::fileRows() const {
+    return sqliteRows(dbFile_, u"SELECT k, length(v) FROM t ORDER BY k"_s);
+}
+
+void TstTransaction::limitPages(std::optional<qint64> pages) {
+    Row values;
+    QCOMPARE(sqlca_->selectInto(u"PRAGMA page_count"_s, {}, {ValueType::Long}, values), 0);
+    const qint64 limit = pages.value_or(values.value(0).toLongLong());
+    QCOMPARE(sqlca_->selectInto(u"PRAGMA max_page_count = %1"_s.arg(limit), {}, {ValueType::Long},
+                                values),
+             0);
+    QCOMPARE(values.value(0).toLongLong(), limit);
+}
+
+int TstTransaction::insertRows(int first, int count) {
+    const QString text = QString(u'资').repeated(40);
+    for (int k = first; k < first + count; ++k)
+        if (sqlca_->execute(u"INSERT INTO t VALUES (?, ?)"_s,
+                            {{ValueType::Long, k}, {ValueType::Char, text}}) != 0)
+            return -1;
+    return 0;
+}
+
+// The changed value needs pages of its own.
+int TstTransaction::deleteAndChange() {
+    if (sqlca_->execute(u"DELETE FROM t WHERE k = 2"_s, {}) != 0) return -1;
+    return sqlca_->execute(u"UPDATE t SET v = ? WHERE k = 1"_s,
+                           {{ValueType::Char, QString(u'改').repeated(5000)}});
+}
+
+// SQLite rolls the whole transaction back itself when a statement meets the full
+// disk; the transaction object's rollback still ends in a known state, so that
+// the next save is again one transaction, written whole or not at all.
+void TstTransaction::fullDiskSavesAreAllOrNothing() {
+    createTable(u"CREATE TABLE t (k long PRIMARY KEY, v char(50))"_s);
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1, 'a'), (2, 'b')"_s, {}), 0);
+    QCOMPARE(sqlca_->commit(), 0);
+    const QStringList before = {u"1|1"_s, u"2|1"_s};
+    limitPages();
+
+    QCOMPARE(insertRows(10, 150), -1);
+    QCOMPARE(sqlca_->sqlDbCode(), 13);  // SQLITE_FULL
+    QCOMPARE(sqlca_->rollback(), 0);
+    QCOMPARE(fileRows(), before);
+
+    QCOMPARE(deleteAndChange(), -1);
+    QCOMPARE(sqlca_->sqlDbCode(), 13);
+    QCOMPARE(sqlca_->rollback(), 0);
+    QCOMPARE(fileRows(), before);
+    QCOMPARE(insertRows(10, 150), -1);
+    QCOMPARE(sqlca_->commit(), -1);
+    QCOMPARE(fileRows(), before);
+
+    limitPages(100000);
+    QCOMPARE(insertRows(10, 150), 0);
+    QCOMPARE(deleteAndChange(), 0);
+    QCOMPARE(fileRows(), before);
+    QCOMPARE(sqlca_->commit(), 0);
+    const QStringList after = fileRows();
+    QCOMPARE(after.size(), 151);
+    QCOMPARE(after.first(), u"1|5000"_s);
+    QCOMPARE(after.at(1), u"10|40"_s);
+    QVERIFY(writableByAnother(dbFile_));
+}
+
+// A commit that cannot write the file fails with SQLite's I/O error, and SQLite
+// has rolled it back itself.
+void TstTransaction::saveUnderAnImmutableRegisterIsAllOrNothing() {
+    createTable(u"CREATE TABLE t (k long PRIMARY KEY, v char(50))"_s);
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1, 'a'), (2, 'b')"_s, {}), 0);
+    QCOMPARE(sqlca_->commit(), 0);
+    const QStringList before = {u"1|1"_s, u"2|1"_s};
+    WriteBlock block(dbFile_);
+    if (!block.blocksOpenDescriptors())
+        QSKIP("needs the immutable attribute (root or CAP_LINUX_IMMUTABLE, ext4/xfs/btrfs)");
+
+    QCOMPARE(deleteAndChange(), 0);
+    QCOMPARE(sqlca_->commit(), -1);
+    QCOMPARE(sqlca_->sqlErrText(), u"[SQLite]disk I/O error"_s);
+    QCOMPARE(sqlca_->rollback(), 0);
+    QCOMPARE(insertRows(10, 3) == 0 && sqlca_->commit() == 0, false);
+    QCOMPARE(sqlca_->rollback(), 0);
+
+    block.release();
+    QCOMPARE(fileRows(), before);
+    QCOMPARE(insertRows(10, 3), 0);
+    QCOMPARE(deleteAndChange(), 0);
+    QCOMPARE(sqlca_->commit(), 0);
+    QCOMPARE(fileRows(), (QStringList{u"1|5000"_s, u"10|40"_s, u"11|40"_s, u"12|40"_s}));
+}
+
+// SQLite opens a file it may not write for reading only and keeps the connection
+// so; a write refused for that connects again before the next one.
+void TstTransaction::registerReadOnlyAtConnectIsWrittenOnceWritable() {
+    createTable(u"CREATE TABLE t (k long PRIMARY KEY, v char(50))"_s);
+    sqlca_->disconnect();
+    Transaction t;
+    WriteBlock block(dbFile_);
+    if (!block.blocking()) QSKIP("the file could not be made read-only");
+    openFixture(t, false);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QCOMPARE(t.execute(u"INSERT INTO t VALUES (1, 'a')"_s, {}), -1);
+        QCOMPARE(t.sqlErrText(), u"[SQLite]attempt to write a readonly database (8)"_s);
+        QCOMPARE(t.rollback(), 0);
+    }
+    block.release();
+    QCOMPARE(t.execute(u"INSERT INTO t VALUES (1, 'a')"_s, {}), 0);
+    QCOMPARE(t.commit(), 0);
+    QCOMPARE(fileRows(), QStringList{u"1|1"_s});
+}
+
+void TstTransaction::replacedRegisterIsNeitherReadNorWritten_data() {
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("replaced by a copy") << true;
+}
+
+// SQLite would go on reading the deleted file through the descriptor it holds.
+void TstTransaction::replacedRegisterIsNeitherReadNorWritten() {
+    QFETCH(bool, replaced);
+    createTable(u"CREATE TABLE t (k long PRIMARY KEY, v char(50))"_s);
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1, 'a')"_s, {}), 0);
+    QCOMPARE(sqlca_->commit(), 0);
+    QCOMPARE(countRows(*sqlca_, u"t"_s), 1);
+    const QString copy = env_->filePath(u"copy.db"_s);
+    QVERIFY(QFile::copy(dbFile_, copy));
+    QVERIFY(QFile::remove(dbFile_));
+    if (replaced) QVERIFY(QFile::rename(copy, dbFile_));
+
+    const QString reason =
+        u"数据库文件已被删除或替换：%1\n请放回该文件后重新启动程序"_s.arg(dbFile_);
+    QCOMPARE(countRows(*sqlca_, u"t"_s), -1);
+    QCOMPARE(sqlca_->sqlErrText(), reason);
+    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (2, 'b')"_s, {}), -1);
+    QCOMPARE(sqlca_->sqlErrText(), reason);
+    QCOMPARE(sqlca_->commit(), 0);
+    if (replaced) QCOMPARE(fileRows(), QStringList{u"1|1"_s});
 }
 
 QTEST_GUILESS_MAIN(TstTransaction)

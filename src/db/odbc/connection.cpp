@@ -36,6 +36,15 @@ bool Connection::setAutoCommit(bool on, Error& error) {
                          error);
 }
 
+bool Connection::autoCommit(bool& on, Error& error) const {
+    SQLULEN value = SQL_AUTOCOMMIT_ON;
+    if (!handle_.check(SQLGetConnectAttr(handle_.get(), SQL_ATTR_AUTOCOMMIT, &value, 0, nullptr),
+                       error))
+        return false;
+    on = value == SQL_AUTOCOMMIT_ON;
+    return true;
+}
+
 bool Connection::commit(Error& error) {
     return endTransaction(SQL_COMMIT, error);
 }
@@ -49,12 +58,21 @@ bool Connection::endTransaction(SQLSMALLINT completion, Error& error) {
 }
 
 bool Connection::dbmsName(QString& name, Error& error) const {
-    SQLCHAR buffer[256] = {};
+    return info(SQL_DBMS_NAME, name, error);
+}
+
+bool Connection::databaseName(QString& name, Error& error) const {
+    return info(SQL_DATABASE_NAME, name, error);
+}
+
+bool Connection::info(SQLUSMALLINT type, QString& text, Error& error) const {
+    QByteArray buffer(1024, '\0');
     SQLSMALLINT length = 0;
-    if (!handle_.check(SQLGetInfo(handle_.get(), SQL_DBMS_NAME, buffer, sizeof buffer, &length),
-                       error))
+    if (!handle_.check(
+            SQLGetInfo(handle_.get(), type, buffer.data(), SQLSMALLINT(buffer.size()), &length),
+            error))
         return false;
-    name = QString::fromUtf8(reinterpret_cast<const char*>(buffer));
+    text = QString::fromUtf8(buffer.constData(), qMin<qsizetype>(length, buffer.size() - 1));
     return true;
 }
 

@@ -20,16 +20,21 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     bool setAutoCommit(bool on, Error& error);
+    // Whether the driver runs with automatic commit (SQL_ATTR_AUTOCOMMIT).
+    bool autoCommit(bool& on, Error& error) const;
     bool commit(Error& error);
     bool rollback(Error& error);
     // The product name the driver reports (SQL_DBMS_NAME): "SQLite", "PostgreSQL".
     bool dbmsName(QString& name, Error& error) const;
+    // The database the driver reads (SQL_DATABASE_NAME): SQLite's gives the file's path.
+    bool databaseName(QString& name, Error& error) const;
 
     SQLHDBC native() const { return handle_.get(); }
 
 private:
     Connection(std::unique_ptr<Environment> environment, Handle handle);
     bool endTransaction(SQLSMALLINT completion, Error& error);
+    bool info(SQLUSMALLINT type, QString& text, Error& error) const;
 
     std::unique_ptr<Environment> environment_;
     Handle handle_;

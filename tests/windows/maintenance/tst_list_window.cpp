@@ -1,12 +1,16 @@
 #include "control_test_keys.h"
 #include "dataview/widgets/data_view_control.h"
 #include "support/lock_holder.h"
+#include "support/sqlite_reader.h"
+#include "support/write_block.h"
 #include "window_fixture.h"
 #include "windows/maintenance/list_window_instances.h"
 
 #include <QAccessible>
 #include <QMdiSubWindow>
 #include <QtTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace pelx;
@@ -57,6 +61,8 @@ private slots:
     void overlongTextIsRefusedAndKept();
     void lockedSaveFailsAndKeepsRows_data();
     void lockedSaveFailsAndKeepsRows();
+    void unwritableSaveFailsWholeThenSavesWhole_data();
+    void unwritableSaveFailsWholeThenSavesWhole();
     void clickHighlightsOneRow();
     void closeAsksOnlyWithPendingChanges_data();
     void closeAsksOnlyWithPendingChanges();
@@ -310,6 +316,59 @@ void TstListWindow::lockedSaveFailsAndKeepsRows() {
     f->click(u"cb_4"_s);
     QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存成功"_s}));
     QVERIFY(codes(*f).contains(u"91"_s) && codes(*f).contains(u"92"_s));
+}
+
+void TstListWindow::unwritableSaveFailsWholeThenSavesWhole_data() {
+    QTest::addColumn<bool>("immutable");
+    QTest::newRow("full disk") << false;
+    QTest::newRow("immutable register") << true;
+}
+
+// SQLite rolls a save that meets a full disk or an I/O error back itself; the
+// next one, once the register can be written, is one transaction again:
+// written whole and reported so.
+void TstListWindow::unwritableSaveFailsWholeThenSavesWhole() {
+    QFETCH(bool, immutable);
+    openCodes();
+    Transaction& sqlca = *f->globals().sqlca;
+    const auto limitPages = [&sqlca](std::optional<qint64> pages) {
+        Row values;
+        if (sqlca.selectInto(u"PRAGMA page_count"_s, {}, {ValueType::Long}, values) != 0)
+            return false;
+        const qint64 limit = pages.value_or(values.value(0).toLongLong());
+        return sqlca.selectInto(u"PRAGMA max_page_count = %1"_s.arg(limit), {}, {ValueType::Long},
+                                values) == 0 &&
+               values.value(0).toLongLong() == limit;
+    };
+    for (int i = 0; i < 60; ++i) {
+        f->click(u"cb_1"_s);
+        typeText(u"%1"_s.arg(i, 2, 10, QChar(u'0')) + QString(23, u'资'));
+    }
+    std::optional<WriteBlock> block;
+    if (immutable) {
+        block.emplace(f->db().file());
+        if (!block->blocksOpenDescriptors())
+            QSKIP("needs the immutable attribute (root or CAP_LINUX_IMMUTABLE, ext4/xfs/btrfs)");
+    } else {
+        QVERIFY(limitPages(std::nullopt));
+    }
+    const QString count = u"select count(*) from 类别编号"_s;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        f->messages().clear();
+        f->click(u"cb_4"_s);
+        QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存失败"_s}));
+    }
+    if (immutable)
+        block->release();
+    else
+        QVERIFY(limitPages(100000));
+    QCOMPARE(sqliteRows(f->db().file(), count), QStringList{u"6"_s});
+
+    f->messages().clear();
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存成功"_s}));
+    QCOMPARE(sqliteRows(f->db().file(), count), QStringList{u"66"_s});
+    QCOMPARE(f->buttons(), kBrowsing);
 }
 
 void TstListWindow::clickHighlightsOneRow() {
