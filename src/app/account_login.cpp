@@ -23,12 +23,14 @@ void replaceByHash(Transaction& sqlca, const QString& code, const QString& typed
 
 }  // namespace
 
-bool checkLogin(Globals& globals, const QString& code, const QString& typed) {
+Expected<bool> checkLogin(Globals& globals, const QString& code, const QString& typed) {
     Transaction& sqlca = *globals.sqlca;
-    Row values;
-    sqlca.selectInto(u"select 密码, 权限 from 用户管理 where 编号 = ?"_s, {{ValueType::Char, code}},
-                     {ValueType::Char, ValueType::Char}, values);
-    if (sqlca.sqlCode() != 0) return false;
+    const Expected<QList<Row>> read =
+        sqlca.query(u"select 密码, 权限 from 用户管理 where 编号 = ?"_s, {{ValueType::Char, code}},
+                    {ValueType::Char, ValueType::Char});
+    if (!read) return read.failure();
+    if (read->isEmpty()) return false;
+    const Row& values = read->first();
     const QVariant stored = values.at(0);
     globals.ls_qx = values.at(1).toString();
     if (stored.isNull() || typed.isNull()) return false;

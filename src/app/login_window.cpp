@@ -2,6 +2,7 @@
 
 #include "app/account_login.h"
 #include "dataview/widgets/data_view_control.h"
+#include "db/refusal.h"
 #include "frame/main_frame.h"
 #include "model/view_catalog.h"
 #include "ui/globals.h"
@@ -24,6 +25,13 @@ namespace {
 QPalette withBackground(QPalette palette, const QColor& color) {
     palette.setColor(QPalette::Window, color);
     return palette;
+}
+
+// Another program holding the register is said in words, any other failure with
+// the driver's text; neither is the password's fault.
+QString unreadableMessage(const Failure& failure) {
+    if (!refusalWords(failure).isEmpty()) return explainFailure(failure);
+    return u"无法读取数据库："_s + failure.reason;
 }
 
 }  // namespace
@@ -113,8 +121,10 @@ void LoginWindow::login() {
         globals_.messages->message(u"提示"_s, u"请选择登陆人员"_s);
         return;
     }
-    if (!checkLogin(globals_, code, typed)) {
-        globals_.messages->message(u"提示"_s, u"密码不正确"_s);
+    const Expected<bool> matches = checkLogin(globals_, code, typed);
+    if (!matches || !*matches) {
+        globals_.messages->message(
+            u"提示"_s, matches ? u"密码不正确"_s : unreadableMessage(matches.failure()));
         is_ok = false;
         return;
     }

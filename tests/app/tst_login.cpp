@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace pelx {
@@ -95,6 +97,8 @@ private slots:
     void upAndDownLeaveTheFormInPlace();
     void theOpenProgramLeavesTheRegisterWritable();
     void aLockedRewriteDoesNotStopTheLogin();
+    void anUnreadableRegisterIsNotBlamedOnThePassword_data();
+    void anUnreadableRegisterIsNotBlamedOnThePassword();
     void closingTheWindowEndsTheProgram_data();
     void closingTheWindowEndsTheProgram();
 };
@@ -255,6 +259,51 @@ void LoginTest::aLockedRewriteDoesNotStopTheLogin() {
     reader.release();
     QVERIFY(writableByAnother(l.run.databaseFile()));
     QCOMPARE(l.run.storedPassword(u"old"_s).toString(), plain);
+}
+
+void LoginTest::anUnreadableRegisterIsNotBlamedOnThePassword_data() {
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("another program's exclusive lock")
+        << true << u"数据库正被其他程序使用，请稍后再试\n[SQLite]database is locked (5)"_s;
+    QTest::newRow("truncated register")
+        << false << u"无法读取数据库：[SQLite]database disk image is malformed (11)"_s;
+}
+
+// The right password, and the statement that would compare it fails.
+void LoginTest::anUnreadableRegisterIsNotBlamedOnThePassword() {
+    QFETCH(bool, locked);
+    QFETCH(QString, text);
+    Login l;
+    const QString file = l.run.databaseFile();
+    QFile whole(file);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray contents = whole.readAll();
+    whole.close();
+    std::optional<test::LockHolder> lock;
+    if (locked) {
+        lock.emplace(file, test::LockHolder::Exclusive);
+        QVERIFY2(lock->holding(), qPrintable(lock->error()));
+    } else {
+        QVERIFY(QFile::resize(file, 4096));
+    }
+    l.chooseAccount(u"admin"_s);
+    l.typePassword(test::RunDirectory::adminPassword);
+    l.pressLogin();
+    QCOMPARE(l.texts(), QStringList{text});
+    QVERIFY(!l.frame());
+    QCOMPARE(l.run.app().globals().gs_user, QString());
+
+    if (locked) {
+        lock->release();
+    } else {
+        QVERIFY(whole.open(QIODevice::WriteOnly));
+        QCOMPARE(whole.write(contents), contents.size());
+        whole.close();
+    }
+    l.pressLogin();
+    QVERIFY(l.frame());
+    QCOMPARE(l.texts(), QStringList{text});
 }
 
 void LoginTest::closingTheWindowEndsTheProgram_data() {
