@@ -185,6 +185,11 @@ bool FreeformWidget::finishEdit() {
 }
 
 bool FreeformWidget::fieldKey(int column, QKeyEvent* event) {
+    if (event->modifiers() == Qt::ControlModifier &&
+        (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+        goToCard(event->key() == Qt::Key_Home ? 1 : store_.rowCount());
+        return true;
+    }
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     switch (event->key()) {
         case Qt::Key_Tab:
@@ -225,10 +230,16 @@ void FreeformWidget::tab(bool forward) {
     host_.moveCurrent(host_.currentRow(), step.column);
 }
 
+// Past the first or the last card, to it.
 void FreeformWidget::page(int delta) {
+    goToCard(qMax(1, qMin(store_.rowCount(), host_.currentRow() + delta)));
+}
+
+// The text being edited is accepted first; when it is refused the card stays.
+void FreeformWidget::goToCard(int row) {
+    if (row < 1 || row > store_.rowCount() || row == host_.currentRow()) return;
     if (!finishEdit()) return;
-    const int row = host_.currentRow() + delta;
-    if (row >= 1 && row <= store_.rowCount()) host_.moveCurrent(row, host_.currentColumn());
+    host_.moveCurrent(row, host_.currentColumn());
 }
 
 // Past the last field the focus goes on to the sheet's next control.
@@ -240,6 +251,11 @@ void FreeformWidget::leaveCard(bool forward) {
 }
 
 bool FreeformWidget::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel over a field turns the cards, as over the card itself.
+    if (event->type() == QEvent::Wheel && (watched == card_ || columnOf(watched))) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
     if (watched == card_) {
         if (event->type() == QEvent::MouseButtonPress) host_.clickedAt(host_.currentRow(), 0);
         return false;
@@ -260,14 +276,21 @@ bool FreeformWidget::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-// Keys the fields leave alone (Up, Down, Home, End ...) and the wheel would
-// scroll the card under its fields: they go on to the window instead.
+// Keys the fields leave alone (Up, Down, Home, End ...) would scroll the card
+// under its fields: they go on to the window instead.
 void FreeformWidget::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }
 
+// The wheel turns the cards, one a notch (a touchpad's small steps add up to
+// notches) and never scrolls the card under its fields.
 void FreeformWidget::wheelEvent(QWheelEvent* event) {
-    event->ignore();
+    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    wheelTurned_ += event->angleDelta().y();
+    const int notches = wheelTurned_ / kNotch;
+    wheelTurned_ -= notches * kNotch;
+    if (notches != 0) page(-notches);
+    event->accept();
 }
 
 void FreeformWidget::focusInEvent(QFocusEvent* event) {

@@ -16,8 +16,9 @@ class DataStore;
 // show whichever row the control has current; the field edited is the current
 // column's. Keys: Tab/Shift+Tab through the editable fields
 // in tab order (past the last one, out of the card), Enter accepts the typed
-// text, Esc restores the field, PageUp/PageDown show the previous/next card.
-// The card never scrolls under the keys: it is placed whole, as its window sizes it.
+// text, Esc restores the field, PageUp/PageDown and the wheel show the
+// previous/next card, Ctrl+Home/Ctrl+End the first/last one. The card never
+// scrolls under the keys: it is placed whole, as its window sizes it.
 class FreeformWidget : public QScrollArea, public ViewSurface {
     Q_OBJECT
 public:
@@ -52,6 +53,7 @@ private:
     bool finishEdit();
     void tab(bool forward);
     void page(int delta);
+    void goToCard(int row);
     void leaveCard(bool forward);
 
     EditHost& host_;
@@ -60,6 +62,7 @@ private:
     QList<FieldEditor*> fields_;  // by column - 1; nullptr where nothing is shown
     QList<QLabel*> labels_;
     bool editing_ = false;  // the current item's field is being edited
+    int wheelTurned_ = 0;   // eighths of a degree not yet a whole notch
 };
 
 }  // namespace pelx
