@@ -1,5 +1,6 @@
 #include "dataview/widgets/data_view_control.h"
 
+#include "dataview/widgets/context_menu.h"
 #include "dataview/widgets/drop_down_source.h"
 #include "dataview/widgets/field_editor.h"
 #include "dataview/widgets/freeform_widget.h"
@@ -60,6 +61,7 @@ struct DataViewControl::Private : EditHost {
     } refused;  // the text refused last, so that a handler's move right after does not repeat it
     QHash<int, DropDownSource*> sources;   // by column
     QHash<int, const DataStore*> watched;  // list stores followed, by column
+    ContextMenu* contextMenu = nullptr;    // made when a window first adds to it
     QString lastError;
 };
 
@@ -285,6 +287,16 @@ int DataViewControl::resetupdate() {
 
 int DataViewControl::accepttext() {
     return d_->commitOpenEdit();
+}
+
+bool DataViewControl::hasTypedText() const {
+    const FieldEditor* editor = d_->surface->activeEditor();
+    return editor && editor->isModified();
+}
+
+ContextMenu& DataViewControl::contextMenu() {
+    if (!d_->contextMenu) d_->contextMenu = new ContextMenu(this);
+    return *d_->contextMenu;
 }
 
 int DataViewControl::rowcount() const {

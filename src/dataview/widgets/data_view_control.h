@@ -6,6 +6,7 @@
 
 namespace pelx {
 
+class ContextMenu;
 class MessageBoxes;
 class Transaction;
 
@@ -45,6 +46,11 @@ public:
     // Takes the text being edited into the current item (raising itemchanged).
     // 1, or -1 when the text is refused (the message has been shown).
     int accepttext();
+    // Whether text typed into the current item waits to be accepted.
+    bool hasTypedText() const;
+
+    // The control's context menu, to which a window adds its entries.
+    ContextMenu& contextMenu();
 
     int rowcount() const;
     int getrow() const;         // current row, 0 when none
