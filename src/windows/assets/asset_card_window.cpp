@@ -1,10 +1,14 @@
 #include "windows/assets/asset_card_window.h"
 
+#include "dataview/widgets/context_menu.h"
 #include "dataview/widgets/data_view_control.h"
 #include "ui/globals.h"
+#include "ui/message_boxes.h"
 #include "ui/window_units.h"
+#include "windows/assets/card_position_label.h"
 
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +35,10 @@ AssetCardWindow::AssetCardWindow(Globals& globals, QWidget* parent)
     cb_3->hide();
     cb_2->hide();
     gb_1->setGeometry(unitsToPixels(32, 0, 1033, 180));
+    st_1 = new CardPositionLabel(*dw_1, this);
+    st_1->setObjectName(u"st_1"_s);
+    st_1->setGeometry(unitsToPixels(1106, 52, 800, 92));
+    dw_1->contextMenu().addEntries([this](QMenu& menu) { addCardEntries(menu); });
 }
 
 // The columns are left editable; on an empty register (or a failed retrieval)
@@ -54,6 +62,47 @@ void AssetCardWindow::add() {
 }
 
 void AssetCardWindow::rowClicked(int) {}
+
+// Only the administrator corrects or deletes a stored card. The correction is
+// the save of "确定" (it writes every change pending in the view) and leaves the
+// window's state as it was; a card is deleted only while no other change is
+// pending, which the deletion would write unasked.
+void AssetCardWindow::addCardEntries(QMenu& menu) {
+    if (globals_.ls_qx != u"管理员"_s) return;
+    menu.addAction(u"保存对此卡片的修改"_s, this, [this] { saveChanges(); })
+        ->setEnabled(currentCardChanged());
+    menu.addAction(u"删除此卡片"_s, this, [this] { removeCard(); })
+        ->setEnabled(onlyCurrentCardPending());
+}
+
+bool AssetCardWindow::currentCardChanged() const {
+    const RowStatus status = dw_1->store().rowStatus(dw_1->getrow());
+    return status == RowStatus::DataModified ||
+           (status == RowStatus::NotModified && dw_1->hasTypedText());
+}
+
+// The current card is a stored one, and no other card has a change pending.
+bool AssetCardWindow::onlyCurrentCardPending() const {
+    const DataStore& store = dw_1->store();
+    const int current = dw_1->getrow();
+    if (current < 1 || store.deletedCount() > 0) return false;
+    for (int row = 1; row <= store.rowCount(); ++row) {
+        const RowStatus status = store.rowStatus(row);
+        if (row == current ? status != RowStatus::NotModified && status != RowStatus::DataModified
+                           : status != RowStatus::NotModified)
+            return false;
+    }
+    return true;
+}
+
+// A deletion that fails brings the card back as it is stored, and on screen
+// where it was: nothing else was pending.
+void AssetCardWindow::removeCard() {
+    if (globals_.messages->ask(u"提示"_s, u"您确定要删除吗?"_s) != 1) return;
+    const int row = dw_1->getrow();
+    if (removeRow(row)) return;
+    if (dw_1->retrieve() >= row) dw_1->setrow(row);
+}
 
 QWidget* makeAssetCardWindow(Globals& globals) {
     auto* window = new AssetCardWindow(globals);

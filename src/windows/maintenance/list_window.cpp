@@ -119,34 +119,39 @@ void ListWindow::modifyOrCancel() {
     cb_3->setText(kModify);
 }
 
-// A text the field refuses stops the save: the field keeps it and the
-// refusal has been shown.
 void ListWindow::save() {
-    if (dw_1->accepttext() != 1) return;
-    if (!f_checkcolumns(*dw_1, *globals_.messages)) return;
-    if (!confirmEmptyColumn(*dw_1, askIfEmpty_, *globals_.messages)) return;
-    if (globals_.messages->ask(kTitle, u"您确定要保存当前信息吗?"_s) != 1) return;
-    // A commit can fail after the write went in (another program reading the
-    // register keeps it from completing); it is rolled back, so the rows stay
-    // pending to be saved again.
-    if (dw_1->update(false) != 1) {
-        globals_.sqlca->rollback();
-        globals_.messages->message(kTitle, u"保存失败"_s);
-        return;
-    }
-    if (globals_.sqlca->commit() != 0) {
-        globals_.messages->message(kTitle, u"保存失败"_s);
-        return;
-    }
-    dw_1->resetupdate();
-    rowsAdded_ = false;
-    globals_.messages->message(kTitle, u"保存成功"_s);
+    if (!saveChanges()) return;
     cb_2->setEnabled(true);
     cb_3->setEnabled(true);
     cb_3->setText(kModify);
     uf_set_protect(*dw_1, 1);
     cb_4->setEnabled(false);
     cb_1->setEnabled(true);
+}
+
+// A text the field refuses stops the save: the field keeps it and the
+// refusal has been shown.
+bool ListWindow::saveChanges() {
+    if (dw_1->accepttext() != 1) return false;
+    if (!f_checkcolumns(*dw_1, *globals_.messages)) return false;
+    if (!confirmEmptyColumn(*dw_1, askIfEmpty_, *globals_.messages)) return false;
+    if (globals_.messages->ask(kTitle, u"您确定要保存当前信息吗?"_s) != 1) return false;
+    // A commit can fail after the write went in (another program reading the
+    // register keeps it from completing); it is rolled back, so the rows stay
+    // pending to be saved again.
+    if (dw_1->update(false) != 1) {
+        globals_.sqlca->rollback();
+        globals_.messages->message(kTitle, u"保存失败"_s);
+        return false;
+    }
+    if (globals_.sqlca->commit() != 0) {
+        globals_.messages->message(kTitle, u"保存失败"_s);
+        return false;
+    }
+    dw_1->resetupdate();
+    rowsAdded_ = false;
+    globals_.messages->message(kTitle, u"保存成功"_s);
+    return true;
 }
 
 void ListWindow::remove() {
@@ -156,14 +161,19 @@ void ListWindow::remove() {
     }
     const int row = dw_1->getrow();
     if (globals_.messages->ask(kTitle, u"您确定要删除所选记录?"_s) != 1) return;
+    removeRow(row);
+}
+
+bool ListWindow::removeRow(int row) {
     dw_1->deleterow(row);
     if (dw_1->update(false) == 1 && globals_.sqlca->commit() == 0) {
         dw_1->resetupdate();
         globals_.messages->message(kTitle, u"删除成功"_s);
-    } else {
-        globals_.sqlca->rollback();
-        globals_.messages->message(kTitle, u"删除失败"_s);
+        return true;
     }
+    globals_.sqlca->rollback();
+    globals_.messages->message(kTitle, u"删除失败"_s);
+    return false;
 }
 
 void ListWindow::rowClicked(int row) {

@@ -24,7 +24,7 @@ struct ListWindowDef {
     UnitRect dataView = {32, 188, 1655, 1548};  // dw_1
     bool addSetsColumn = true;                  // "增加" ends on the first column
     int height = 1852;
-    EmptyColumnQuestion askIfEmpty;  // asked before a save writes a row without it
+    EmptyColumnQuestion askIfEmpty = {};  // asked before a save writes a row without it
 };
 
 // w_lbbh and the list maintenance windows built on it: every row of one table in
@@ -49,6 +49,13 @@ protected:
     void appendRow();
     // A click on a row of dw_1 (0 outside the rows).
     virtual void rowClicked(int row);
+    // The save of "确定" without the change of state that follows it: the typed
+    // text, the required columns, the question, the update with its commit or
+    // rollback, and the messages. True once saved.
+    bool saveChanges();
+    // Deletes the row and writes the deletion at once, with the messages of
+    // "删除". True once deleted.
+    bool removeRow(int row);
 
     void closeEvent(QCloseEvent* event) override;
 
