@@ -38,7 +38,9 @@ void PelxApplication::create(std::unique_ptr<MessageBoxes> messages) {
 
 bool PelxApplication::open() {
     QList<InvalidSetting> invalid;
-    settings_ = loadSettings(invalid);
+    QString unwritable;
+    settings_ = loadSettings(invalid, unwritable);
+    if (!unwritable.isEmpty()) messages_->message(u"提示"_s, unwritableSettingsMessage(unwritable));
     if (!invalid.isEmpty()) messages_->message(u"提示"_s, invalidSettingsMessage(invalid));
     if (!registerDataSource(QDir::currentPath())) return false;
 

@@ -16,14 +16,17 @@ namespace {
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // Created empty and owner-only before anything is written, so the password is
-// never readable by others, not even for a moment.
-void prepareFile(const QString& path) {
-    QDir().mkpath(QFileInfo(path).path());
-    if (!QFile::exists(path)) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) file.close();
-    }
+// never readable by others, not even for a moment. Why the file cannot be
+// written, empty when it can.
+QString prepareFile(const QString& path) {
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder)) return u"不能创建文件夹 %1"_s.arg(folder);
+    QFile file(path);
+    const bool opened = file.open(file.exists() ? QIODevice::Append : QIODevice::WriteOnly);
+    const QString problem = opened ? QString() : file.errorString();
+    file.close();
     QFile::setPermissions(path, ownerOnly);
+    return problem;
 }
 
 // The text of a value; QSettings reads a hand-written value with an unquoted comma
@@ -75,9 +78,10 @@ QString settingsFilePath() {
            u"/pelx/pelx.conf"_s;
 }
 
-Settings loadSettings(QList<InvalidSetting>& invalid) {
+// A file that cannot be written is no fault as long as nothing has to be written.
+Settings loadSettings(QList<InvalidSetting>& invalid, QString& unwritable) {
     const QString path = settingsFilePath();
-    prepareFile(path);
+    const QString problem = prepareFile(path);
     QSettings file(path, QSettings::IniFormat);
     SettingsReader read(file, invalid);
     Settings settings;
@@ -89,6 +93,8 @@ Settings loadSettings(QList<InvalidSetting>& invalid) {
     settings.makerAddress = read.text(u"frame/makerAddress"_s, u"https://pelx.example.org"_s);
     file.sync();
     QFile::setPermissions(path, ownerOnly);
+    if (file.status() == QSettings::AccessError)
+        unwritable = problem.isEmpty() ? u"写入失败"_s : problem;
     return settings;
 }
 

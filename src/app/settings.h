@@ -33,6 +33,7 @@ QString settingsFilePath();
 
 // Reads the settings, writing the defaults of missing ones back to the file; each
 // value that fails its check is listed in `invalid` and replaced by its default.
-Settings loadSettings(QList<InvalidSetting>& invalid);
+// When the defaults could not be written, `unwritable` tells why.
+Settings loadSettings(QList<InvalidSetting>& invalid, QString& unwritable);
 
 }  // namespace pelx

@@ -41,6 +41,11 @@ QString invalidSettingsMessage(const QList<InvalidSetting>& invalid) {
     return lines.join(u'\n');
 }
 
+QString unwritableSettingsMessage(const QString& reason) {
+    return u"不能写入设置文件 %1：%2\n缺少的设置本次使用默认值，未能写入文件"_s.arg(
+        settingsFilePath(), reason);
+}
+
 QString unwritableValueMessage(const QString& valueName, const QString& value, bool shown) {
     const QString text =
         shown ? u"“%1”"_s.arg(visible(value)) : u"（设置 database/password，密码不显示）"_s;

@@ -3,6 +3,7 @@
 #include "register/sqlite_file.h"
 #include "run_directory.h"
 #include "support/lock_holder.h"
+#include "support/write_block.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,6 +119,8 @@ private slots:
     void lineBreakIsNeverWrittenToTheDataSource();
     void unwritableDataSourceFileEndsTheProgram();
     void unwritableDataSourceFileEndsTheProgramEvenWithTheRightEntry();
+    void unwritableSettingsFolderIsReportedOnce_data();
+    void unwritableSettingsFolderIsReportedOnce();
 };
 
 void StartupTest::missingDatabaseIsReportedAndEndsTheProgram() {
@@ -407,6 +410,34 @@ void StartupTest::unwritableDataSourceFileEndsTheProgramEvenWithTheRightEntry() 
     QCOMPARE(run.messages().texts(),
              QStringList{u"不能写入数据源 pelx：%1: %2"_s.arg(run.env().odbcIni(), reason)});
     QVERIFY(!anyWindowOpen());
+}
+
+void StartupTest::unwritableSettingsFolderIsReportedOnce_data() {
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<QString>("reason");
+    const QString notPermitted =
+        geteuid() == 0 ? u"Operation not permitted"_s : u"Permission denied"_s;
+    QTest::newRow("folder that cannot be made") << u"config"_s << u"不能创建文件夹 %1/pelx"_s;
+    QTest::newRow("folder that cannot be written") << u"config/pelx"_s << notPermitted;
+}
+
+// The program runs on the defaults, and says so once.
+void StartupTest::unwritableSettingsFolderIsReportedOnce() {
+    QFETCH(QString, blocked);
+    QFETCH(QString, reason);
+    test::RunDirectory run(true);
+    const QString folder = run.env().filePath(blocked);
+    QVERIFY(QDir().mkpath(folder));
+    test::WriteBlock block(folder);
+    if (!block.blocking()) QSKIP("cannot make a folder unwritable here");
+    QVERIFY(run.app().open());
+    const QString file = run.env().filePath(u"config/pelx/pelx.conf"_s);
+    QCOMPARE(run.messages().texts(),
+             QStringList{u"不能写入设置文件 %1：%2\n缺少的设置本次使用默认值，未能写入文件"_s.arg(
+                 file, reason.arg(run.env().filePath(u"config"_s)))});
+    QCOMPARE(run.app().settings().timeoutMilliseconds, 2000);
+    QVERIFY(test::openWindow(u"w_login"_s));
+    QVERIFY(!QFile::exists(file));
 }
 
 }  // namespace pelx
