@@ -5,27 +5,59 @@
 #include <QDataStream>
 #include <QDate>
 #include <QIODevice>
+#include <QVarLengthArray>
 
+#include <cmath>
 #include <cstring>
 
 namespace pelx {
 namespace {
 
-enum Tag : char { Null, NullText, ShortText, LongText, Integer, Real, Cents, Day, Streamed };
+// A tag from kShortLatin on is a short text's tag and its length together.
+enum Tag : quint8 {
+    Null,
+    NullText,
+    LongLatin,
+    LongText,
+    Integer,
+    Real,
+    WholeReal,
+    Cents,
+    Day,
+    Streamed,
+    kShortLatin = 0x40,
+    kShortText = 0x80,
+};
 
-constexpr qsizetype kShortText = 255;
+constexpr qsizetype kShortLength = 0x40;
 
-template <typename T>
-T load(const char* at) {
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
+quint64 zigzag(qint64 value) {
+    return (quint64(value) << 1) ^ quint64(value >> 63);
 }
 
-template <typename T>
-char* store(char* at, T value) {
-    std::memcpy(at, &value, sizeof value);
-    return at + sizeof value;
+qint64 unzigzag(quint64 value) {
+    return qint64(value >> 1) ^ -qint64(value & 1);
+}
+
+qsizetype varintSize(quint64 value) {
+    qsizetype size = 1;
+    for (; value >= 0x80; value >>= 7) ++size;
+    return size;
+}
+
+char* writeVarint(char* at, quint64 value) {
+    for (; value >= 0x80; value >>= 7) *at++ = char(quint8(value) | 0x80);
+    *at++ = char(value);
+    return at;
+}
+
+quint64 readVarint(const char*& at) {
+    quint64 value = 0;
+    for (int shift = 0;; shift += 7) {
+        const quint8 byte = quint8(*at++);
+        value |= quint64(byte & 0x7f) << shift;
+        if (byte < 0x80) return value;
+    }
 }
 
 // A value of any other type, such as a computation may give, as QDataStream writes it.
@@ -36,171 +68,264 @@ QByteArray streamed(const QVariant& value) {
     return bytes;
 }
 
-Tag tagOf(const QVariant& value) {
+const QString& textOf(const QVariant& value) {
+    return *static_cast<const QString*>(value.constData());
+}
+
+bool isLatin(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() > 0xff) return false;
+    return true;
+}
+
+// A whole number that a double holds exactly and that reads back as the same
+// double (not -0, which compares equal to 0).
+bool isWhole(double value) {
+    return std::fabs(value) < 0x1p53 && value == std::trunc(value) &&
+           !(value == 0 && std::signbit(value));
+}
+
+// The kind of value, the short texts' lengths not yet in it.
+Tag kindOf(const QVariant& value) {
     if (!value.isValid()) return Null;
     switch (value.typeId()) {
         case QMetaType::QString: {
-            const QString& text = *static_cast<const QString*>(value.constData());
+            const QString& text = textOf(value);
             if (text.isNull()) return NullText;
-            return text.size() <= kShortText ? ShortText : LongText;
+            const bool latin = isLatin(text);
+            if (text.size() < kShortLength) return latin ? kShortLatin : kShortText;
+            return latin ? LongLatin : LongText;
         }
         case QMetaType::Int:
             return Integer;
         case QMetaType::Double:
-            return Real;
+            return isWhole(value.toDouble()) ? WholeReal : Real;
         case QMetaType::QDate:
             return Day;
     }
     return value.metaType() == QMetaType::fromType<Decimal>() ? Cents : Streamed;
 }
 
-qsizetype textBytes(const QVariant& value) {
-    return static_cast<const QString*>(value.constData())->size() * qsizetype(sizeof(QChar));
+qsizetype charSize(Tag kind) {
+    return kind == kShortText || kind == LongText ? qsizetype(sizeof(QChar)) : 1;
 }
 
-qsizetype payloadSize(Tag tag, const QVariant& value) {
-    switch (tag) {
+// The bytes of the value after its tag.
+qsizetype payloadSize(Tag kind, const QVariant& value) {
+    switch (kind) {
         case Null:
         case NullText:
             return 0;
-        case ShortText:
-            return 1 + textBytes(value);
-        case LongText:
-            return qsizetype(sizeof(quint32)) + textBytes(value);
+        case kShortLatin:
+        case kShortText:
+            return textOf(value).size() * charSize(kind);
+        case LongLatin:
+        case LongText: {
+            const qsizetype size = textOf(value).size();
+            return varintSize(quint64(size)) + size * charSize(kind);
+        }
         case Integer:
-            return sizeof(qint32);
+            return varintSize(zigzag(value.toInt()));
         case Real:
+            return sizeof(double);
+        case WholeReal:
+            return varintSize(zigzag(qint64(value.toDouble())));
         case Cents:
+            return varintSize(zigzag(value.value<Decimal>().cents));
         case Day:
-            return sizeof(qint64);
-        case Streamed:
-            return qsizetype(sizeof(quint32)) + streamed(value).size();
+            return varintSize(zigzag(value.toDate().toJulianDay()));
+        case Streamed: {
+            const qsizetype size = streamed(value).size();
+            return varintSize(quint64(size)) + size;
+        }
     }
     return 0;
 }
 
-char* writeText(char* at, const QString& text) {
-    const qsizetype bytes = text.size() * qsizetype(sizeof(QChar));
-    at = text.size() <= kShortText ? store(at, quint8(text.size()))
-                                   : store(at, quint32(text.size()));
-    std::memcpy(at, text.constData(), size_t(bytes));
+char* writeChars(char* at, const QString& text, Tag kind) {
+    if (charSize(kind) == 1) {
+        for (QChar c : text) *at++ = char(quint8(c.unicode()));
+        return at;
+    }
+    const size_t bytes = size_t(text.size()) * sizeof(QChar);
+    std::memcpy(at, text.constData(), bytes);
     return at + bytes;
 }
 
-char* write(char* at, Tag tag, const QVariant& value) {
-    *at++ = tag;
-    switch (tag) {
-        case Null:
-        case NullText:
-            return at;
-        case ShortText:
+char* write(char* at, Tag kind, const QVariant& value) {
+    if (kind == kShortLatin || kind == kShortText) {
+        *at++ = char(kind + textOf(value).size());
+        return writeChars(at, textOf(value), kind);
+    }
+    *at++ = char(kind);
+    switch (kind) {
+        case LongLatin:
         case LongText:
-            return writeText(at, *static_cast<const QString*>(value.constData()));
+            at = writeVarint(at, quint64(textOf(value).size()));
+            return writeChars(at, textOf(value), kind);
         case Integer:
-            return store(at, qint32(value.toInt()));
-        case Real:
-            return store(at, value.toDouble());
+            return writeVarint(at, zigzag(value.toInt()));
+        case Real: {
+            const double number = value.toDouble();
+            std::memcpy(at, &number, sizeof number);
+            return at + sizeof number;
+        }
+        case WholeReal:
+            return writeVarint(at, zigzag(qint64(value.toDouble())));
         case Cents:
-            return store(at, qint64(value.value<Decimal>().cents));
+            return writeVarint(at, zigzag(value.value<Decimal>().cents));
         case Day:
-            return store(at, qint64(value.toDate().toJulianDay()));
+            return writeVarint(at, zigzag(value.toDate().toJulianDay()));
         case Streamed: {
             const QByteArray bytes = streamed(value);
-            at = store(at, quint32(bytes.size()));
+            at = writeVarint(at, quint64(bytes.size()));
             std::memcpy(at, bytes.constData(), size_t(bytes.size()));
             return at + bytes.size();
         }
+        default:
+            return at;
     }
-    return at;
+}
+
+// A text's kind and length from its tag (and, for a long one, the bytes after it).
+bool textTag(quint8 tag, const char*& at, Tag& kind, qsizetype& size) {
+    if (tag >= kShortText) {
+        kind = kShortText;
+        size = tag - kShortText;
+    } else if (tag >= kShortLatin) {
+        kind = kShortLatin;
+        size = tag - kShortLatin;
+    } else if (tag == LongLatin || tag == LongText) {
+        kind = Tag(tag);
+        size = qsizetype(readVarint(at));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QString readChars(const char*& at, Tag kind, qsizetype size) {
+    QString text(size, Qt::Uninitialized);
+    if (charSize(kind) == 1) {
+        QChar* to = text.data();
+        for (qsizetype i = 0; i < size; ++i) to[i] = QChar(char16_t(quint8(at[i])));
+    } else {
+        std::memcpy(text.data(), at, size_t(size) * sizeof(QChar));
+    }
+    at += size * charSize(kind);
+    return text;
 }
 
 // The value that starts at `at`; `at` then points past it.
 QVariant read(const char*& at) {
-    const Tag tag = Tag(*at++);
-    switch (tag) {
-        case Null:
-            return QVariant();
+    const quint8 tag = quint8(*at++);
+    Tag kind;
+    qsizetype size;
+    if (textTag(tag, at, kind, size)) return readChars(at, kind, size);
+    switch (Tag(tag)) {
         case NullText:
             return QString();
-        case ShortText:
-        case LongText: {
-            const qsizetype size = tag == ShortText ? load<quint8>(at) : load<quint32>(at);
-            at += tag == ShortText ? sizeof(quint8) : sizeof(quint32);
-            QString text(size, Qt::Uninitialized);
-            std::memcpy(text.data(), at, size_t(size) * sizeof(QChar));
-            at += size * qsizetype(sizeof(QChar));
-            return text;
-        }
         case Integer:
-            at += sizeof(qint32);
-            return int(load<qint32>(at - sizeof(qint32)));
-        case Real:
-            at += sizeof(double);
-            return load<double>(at - sizeof(double));
+            return int(unzigzag(readVarint(at)));
+        case Real: {
+            double number;
+            std::memcpy(&number, at, sizeof number);
+            at += sizeof number;
+            return number;
+        }
+        case WholeReal:
+            return double(unzigzag(readVarint(at)));
         case Cents:
-            at += sizeof(qint64);
-            return QVariant::fromValue(Decimal{load<qint64>(at - sizeof(qint64))});
+            return QVariant::fromValue(Decimal{unzigzag(readVarint(at))});
         case Day:
-            at += sizeof(qint64);
-            return QDate::fromJulianDay(load<qint64>(at - sizeof(qint64)));
+            return QDate::fromJulianDay(unzigzag(readVarint(at)));
         case Streamed: {
-            const quint32 size = load<quint32>(at);
-            at += sizeof(quint32);
+            const qsizetype bytes = qsizetype(readVarint(at));
             QVariant value;
-            QDataStream in(QByteArray::fromRawData(at, qsizetype(size)));
+            QDataStream in(QByteArray::fromRawData(at, bytes));
             in >> value;
-            at += size;
+            at += bytes;
             return value;
         }
+        default:
+            return QVariant();
     }
-    return QVariant();
 }
 
 // Past the value that starts at `at`, without making it.
 const char* skip(const char* at) {
-    const Tag tag = Tag(*at++);
-    switch (tag) {
-        case Null:
-        case NullText:
-            return at;
-        case ShortText:
-            return at + 1 + load<quint8>(at) * qsizetype(sizeof(QChar));
-        case LongText:
-            return at + sizeof(quint32) + load<quint32>(at) * qsizetype(sizeof(QChar));
+    const quint8 tag = quint8(*at++);
+    Tag kind;
+    qsizetype size;
+    if (textTag(tag, at, kind, size)) return at + size * charSize(kind);
+    switch (Tag(tag)) {
         case Integer:
-            return at + sizeof(qint32);
-        case Real:
+        case WholeReal:
         case Cents:
         case Day:
-            return at + sizeof(qint64);
-        case Streamed:
-            return at + sizeof(quint32) + load<quint32>(at);
+            readVarint(at);
+            return at;
+        case Real:
+            return at + sizeof(double);
+        case Streamed: {
+            const qsizetype bytes = qsizetype(readVarint(at));
+            return at + bytes;
+        }
+        default:
+            return at;
     }
-    return at;
 }
 
 }  // namespace
 
 PackedRow::PackedRow(const QVariantList& values) {
-    qsizetype size = sizeof(quint32);
-    for (const QVariant& value : values) size += 1 + payloadSize(tagOf(value), value);
-    bytes_ = QByteArray(size, Qt::Uninitialized);
-    char* at = store(bytes_.data(), quint32(values.size()));
-    for (const QVariant& value : values) at = write(at, tagOf(value), value);
+    QVarLengthArray<Tag, 32> kinds;
+    qsizetype size = varintSize(quint64(values.size()));
+    for (const QVariant& value : values) {
+        kinds.append(kindOf(value));
+        size += 1 + payloadSize(kinds.last(), value);
+    }
+    bytes_ = std::make_unique_for_overwrite<char[]>(size_t(size));
+    char* at = writeVarint(bytes_.get(), quint64(values.size()));
+    for (qsizetype c = 0; c < values.size(); ++c) at = write(at, kinds[c], values[c]);
+}
+
+PackedRow::PackedRow(const PackedRow& other) {
+    *this = other;
+}
+
+PackedRow& PackedRow::operator=(const PackedRow& other) {
+    if (this == &other) return *this;
+    if (!other.bytes_) {
+        bytes_.reset();
+        return *this;
+    }
+    const qsizetype size = other.byteSize();
+    bytes_ = std::make_unique_for_overwrite<char[]>(size_t(size));
+    std::memcpy(bytes_.get(), other.bytes_.get(), size_t(size));
+    return *this;
+}
+
+qsizetype PackedRow::byteSize() const {
+    const char* at = bytes_.get();
+    const quint64 count = readVarint(at);
+    for (quint64 c = 0; c < count; ++c) at = skip(at);
+    return at - bytes_.get();
 }
 
 QVariant PackedRow::at(qsizetype column) const {
-    const char* at = bytes_.constData() + sizeof(quint32);
+    const char* at = bytes_.get();
+    readVarint(at);
     for (qsizetype c = 0; c < column; ++c) at = skip(at);
     return read(at);
 }
 
 QVariantList PackedRow::values() const {
-    if (bytes_.isEmpty()) return {};
-    const qsizetype count = load<quint32>(bytes_.constData());
+    if (!bytes_) return {};
+    const char* at = bytes_.get();
+    const qsizetype count = qsizetype(readVarint(at));
     QVariantList values;
     values.reserve(count);
-    const char* at = bytes_.constData() + sizeof(quint32);
     for (qsizetype c = 0; c < count; ++c) values.append(read(at));
     return values;
 }

@@ -1,26 +1,35 @@
 #pragma once
 
-#include <QByteArray>
 #include <QVariant>
 #include <QVariantList>
+
+#include <memory>
 
 namespace pelx {
 
 // A row's values in one block of bytes, sized exactly: per value a tag and its
-// bytes (text as UTF-16, a number's bits, a decimal's cents, a date's day number), read back as
-// the QVariants they were made from. A large retrieval then costs one small heap
-// block per row instead of a value list with a heap block per text. Copies
-// share the block (a row's values as retrieved cost nothing until it is edited).
+// bytes (text in one byte a character where each fits, else UTF-16; a number, a
+// decimal's cents and a date's day number in as few bytes as their size needs;
+// a short text's length in its tag), read back as the QVariants they were made
+// from. A large retrieval then costs one small heap block per row instead of a
+// value list with a heap block per text, and the row itself one pointer.
 class PackedRow {
 public:
     PackedRow() = default;
     explicit PackedRow(const QVariantList& values);
+    PackedRow(const PackedRow& other);
+    PackedRow& operator=(const PackedRow& other);
+    PackedRow(PackedRow&&) noexcept = default;
+    PackedRow& operator=(PackedRow&&) noexcept = default;
 
+    bool isEmpty() const { return !bytes_; }
     QVariant at(qsizetype column) const;
     QVariantList values() const;
 
 private:
-    QByteArray bytes_;
+    qsizetype byteSize() const;
+
+    std::unique_ptr<char[]> bytes_;
 };
 
 }  // namespace pelx

@@ -2,58 +2,58 @@
 
 #include <algorithm>
 #include <numeric>
-#include <vector>
 
 namespace pelx {
 
 PackedRow RowBuffer::Row::asRetrieved() const {
-    return status == RowStatus::NotModified && !edited.isEmpty() ? PackedRow(edited) : retrieved;
+    return status() == RowStatus::NotModified && edit ? PackedRow(edit->values) : retrieved;
 }
 
 void RowBuffer::append(const QVariantList& values) {
-    rows_.append(Row{PackedRow(values), {}, RowStatus::NotModified});
+    rows_.push_back(Row{PackedRow(values), nullptr});
 }
 
 void RowBuffer::sortStable(int column,
                            const std::function<bool(const QVariant&, const QVariant&)>& before) {
     // Each row's value unpacked once, not at every comparison.
     QVariantList keys;
-    keys.reserve(rows_.size());
+    keys.reserve(qsizetype(rows_.size()));
     for (const Row& row : rows_) keys.append(row.current(column));
-    std::vector<qsizetype> order(size_t(rows_.size()));
+    std::vector<qsizetype> order(rows_.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](qsizetype a, qsizetype b) { return before(keys.at(a), keys.at(b)); });
-    QList<Row> sorted;
+    std::vector<Row> sorted;
     sorted.reserve(rows_.size());
-    for (qsizetype at : order) sorted.append(std::move(rows_[at]));
+    for (qsizetype at : order) sorted.push_back(std::move(rows_[size_t(at)]));
     rows_ = std::move(sorted);
 }
 
 void RowBuffer::clear() {
     rows_.clear();
+    rows_.shrink_to_fit();
     deleted_.clear();
 }
 
 int RowBuffer::pendingCount() const {
     int count = 0;
     for (const Row& row : rows_)
-        if (row.status != RowStatus::NotModified) ++count;
+        if (row.status() != RowStatus::NotModified) ++count;
     return count;
 }
 
 QVariantList RowBuffer::values(int row) const {
-    const Row& r = rows_.at(row);
-    return r.edited.isEmpty() ? r.retrieved.values() : r.edited;
+    const Row& r = rows_.at(size_t(row));
+    return r.edit ? r.edit->values : r.retrieved.values();
 }
 
 QVariant RowBuffer::value(int row, int column) const {
-    return rows_.at(row).current(column);
+    return rows_.at(size_t(row)).current(column);
 }
 
 QVariant RowBuffer::original(int row, int column) const {
-    const Row& r = rows_.at(row);
-    switch (r.status) {
+    const Row& r = rows_.at(size_t(row));
+    switch (r.status()) {
         case RowStatus::NotModified:
             return r.current(column);
         case RowStatus::DataModified:
@@ -70,12 +70,12 @@ QVariant RowBuffer::deletedOriginal(int deleted, int column) const {
 }
 
 bool RowBuffer::isChanged(int row, int column) const {
-    const Row& r = rows_.at(row);
-    switch (r.status) {
+    const Row& r = rows_.at(size_t(row));
+    switch (r.status()) {
         case RowStatus::NotModified:
             return false;
         case RowStatus::DataModified:
-            return r.edited.at(column) != r.retrieved.at(column);
+            return r.edit->values.at(column) != r.retrieved.at(column);
         case RowStatus::New:
         case RowStatus::NewModified:
             break;
@@ -90,42 +90,45 @@ PackedRow RowBuffer::changed(const PackedRow& row, int column, const QVariant& v
 }
 
 bool RowBuffer::set(int row, int column, const QVariant& value) {
-    Row& r = rows_[row];
-    if (r.edited.isEmpty() ? r.retrieved.at(column) == value : r.edited.at(column) == value)
-        return false;
-    if (r.status == RowStatus::NotModified) {
+    Row& r = rows_[size_t(row)];
+    if (r.current(column) == value) return false;
+    if (!r.edit) {
+        r.edit = std::make_unique<Edit>(Edit{r.retrieved.values(), RowStatus::DataModified});
+    } else if (r.edit->status == RowStatus::NotModified) {
         r.retrieved = r.asRetrieved();
-        if (r.edited.isEmpty()) r.edited = r.retrieved.values();
-        r.status = RowStatus::DataModified;
-    } else if (r.status == RowStatus::New) {
-        r.status = RowStatus::NewModified;
+        r.edit->status = RowStatus::DataModified;
+    } else if (r.edit->status == RowStatus::New) {
+        r.edit->status = RowStatus::NewModified;
     }
-    r.edited[column] = value;
+    r.edit->values[column] = value;
     return true;
 }
 
 void RowBuffer::setDerived(int row, int column, const QVariant& value) {
-    Row& r = rows_[row];
-    if (r.status == RowStatus::DataModified || r.edited.isEmpty())
+    Row& r = rows_[size_t(row)];
+    if (r.status() == RowStatus::DataModified || !r.edit)
         r.retrieved = changed(r.retrieved, column, value);
-    if (!r.edited.isEmpty()) r.edited[column] = value;
+    if (r.edit) r.edit->values[column] = value;
 }
 
 void RowBuffer::insertNew(int at, QVariantList values) {
-    rows_.insert(at, Row{{}, std::move(values), RowStatus::New});
+    rows_.insert(rows_.begin() + at,
+                 Row{{}, std::make_unique<Edit>(Edit{std::move(values), RowStatus::New})});
 }
 
 void RowBuffer::remove(int row) {
-    const Row r = rows_.takeAt(row);
-    if (r.status == RowStatus::NotModified || r.status == RowStatus::DataModified)
-        deleted_.append(r.asRetrieved());
+    const auto at = rows_.begin() + row;
+    const RowStatus status = at->status();
+    if (status == RowStatus::NotModified || status == RowStatus::DataModified)
+        deleted_.append(at->asRetrieved());
+    rows_.erase(at);
 }
 
 void RowBuffer::acceptAll() {
     for (Row& r : rows_) {
-        if (r.status == RowStatus::NotModified) continue;
+        if (r.status() == RowStatus::NotModified) continue;
         r.retrieved = PackedRow();
-        r.status = RowStatus::NotModified;
+        r.edit->status = RowStatus::NotModified;
     }
     deleted_.clear();
 }

@@ -7,15 +7,17 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace pelx {
 
 // The rows of a data view: the primary buffer, each row with its status, its
 // current values and (once edited) its values as retrieved, and the deleted
 // buffer with the rows as retrieved. A retrieved row that was never edited
-// keeps only its packed values (see PackedRow); an edited one keeps its current
-// values as a value list besides, and so does a row once it is written. Rows
-// count from 0.
+// keeps only its packed values (see PackedRow) and costs two pointers besides;
+// an edited one keeps its current values as a value list and its status, and so
+// does a row once it is written. Rows count from 0.
 class RowBuffer {
 public:
     // A retrieved row, at the end.
@@ -29,7 +31,7 @@ public:
     int deletedSize() const { return int(deleted_.size()); }
     int pendingCount() const;
 
-    RowStatus status(int row) const { return rows_.at(row).status; }
+    RowStatus status(int row) const { return rows_.at(size_t(row)).status(); }
     QVariantList values(int row) const;
     QVariant value(int row, int column) const;
     // As retrieved; a new row has no retrieved values (invalid QVariant).
@@ -51,20 +53,24 @@ public:
     void acceptAll();
 
 private:
-    struct Row {
-        PackedRow retrieved;  // only while NotModified without `edited`, or DataModified
-        QVariantList edited;  // the current values, once edited or new
+    struct Edit {
+        QVariantList values;  // the current values
         RowStatus status = RowStatus::NotModified;
+    };
+    struct Row {
+        PackedRow retrieved;         // only while NotModified without `edit`, or DataModified
+        std::unique_ptr<Edit> edit;  // once edited or new
 
+        RowStatus status() const { return edit ? edit->status : RowStatus::NotModified; }
         QVariant current(int column) const {
-            return edited.isEmpty() ? retrieved.at(column) : edited.at(column);
+            return edit ? edit->values.at(column) : retrieved.at(column);
         }
         PackedRow asRetrieved() const;
     };
     // Packs the row again with one value changed.
     static PackedRow changed(const PackedRow& row, int column, const QVariant& value);
 
-    QList<Row> rows_;
+    std::vector<Row> rows_;
     QList<PackedRow> deleted_;
 };
 

@@ -1,11 +1,14 @@
 // A packed row gives back each value as it was given: its type, its null and
 // empty texts apart, texts longer than a short length, numbers computed on the
-// way, and a value of a type it has no short form for.
+// way, and a value of a type it has no short form for; a copy gives the same.
 #include "dataview/core/packed_row.h"
 #include "db/value_type.h"
 
 #include <QDate>
 #include <QtTest>
+
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace pelx;
@@ -23,11 +26,24 @@ void TstPackedRow::valuesComeBackAsGiven_data() {
     QTest::newRow("null text") << QVariant(QString());
     QTest::newRow("empty text") << QVariant(u""_s);
     QTest::newRow("text") << QVariant(u"办公桌 A-01"_s);
+    QTest::newRow("one-byte text") << QVariant(u"ZC-000123 é\u00ff"_s);
+    QTest::newRow("longest short text") << QVariant(QString(63, u'资'));
+    QTest::newRow("shortest long text") << QVariant(QString(64, u'x'));
     QTest::newRow("long text") << QVariant(QString(300, u'资') + u"x"_s);
+    QTest::newRow("long one-byte text") << QVariant(QString(70000, u'\u00e9'));
     QTest::newRow("long") << QVariant(-2147483647);
+    QTest::newRow("lowest long") << QVariant(std::numeric_limits<int>::min());
     QTest::newRow("decimal") << QVariant::fromValue(Decimal{-123456789012});
+    QTest::newRow("lowest decimal")
+        << QVariant::fromValue(Decimal{std::numeric_limits<qint64>::min()});
     QTest::newRow("date") << QVariant(QDate(1899, 12, 31));
+    QTest::newRow("invalid date") << QVariant(QDate());
     QTest::newRow("double") << QVariant(1234.5625);
+    QTest::newRow("whole double") << QVariant(-36.0);
+    QTest::newRow("largest whole double") << QVariant(9007199254740991.0);
+    QTest::newRow("beyond whole doubles") << QVariant(1e300);
+    QTest::newRow("minus zero") << QVariant(-0.0);
+    QTest::newRow("infinity") << QVariant(std::numeric_limits<double>::infinity());
     QTest::newRow("other type") << QVariant(true);
 }
 
@@ -39,8 +55,12 @@ void TstPackedRow::valuesComeBackAsGiven() {
     QCOMPARE(back.metaType(), value.metaType());
     QCOMPARE(back.isNull(), value.isNull());
     QCOMPARE(back, value);
+    if (value.typeId() == QMetaType::Double)
+        QCOMPARE(std::signbit(back.toDouble()), std::signbit(value.toDouble()));
     QCOMPARE(row.at(2), QVariant(7));
     QCOMPARE(row.values(), values);
+    const PackedRow copy = row;
+    QCOMPARE(copy.values(), values);
 }
 
 QTEST_GUILESS_MAIN(TstPackedRow)
