@@ -2,8 +2,10 @@
 // writes a register of generated asset cards with the database tool, then times
 // the figures through the program's own code and, in the same run, the same work
 // through the SQLite C API on the same file, the storage engine's limit; then the
-// peak memory of the retrievals, and the start-up against a minimal Qt program.
+// peak memory of the retrievals, the save and a retrieval with accessibility off
+// and on, and the start-up against a minimal Qt program.
 
+#include "accessibility_figures.h"
 #include "figures.h"
 #include "limit_side.h"
 #include "measure.h"
@@ -90,12 +92,16 @@ int measureSize(int size) {
         double(written.elapsed()) / 1000, 0, 'f', 1));
     if (!timeFigures(path, size, error)) return failed(u"timing"_s, error);
     if (!bench::printMemoryFigures(path, size, print, error)) return failed(u"memory"_s, error);
+    if (!bench::printAccessibilityFigures(path, size, runsFor(size), print, error))
+        return failed(u"accessibility"_s, error);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], "--accessibility") == 0)
+        return bench::accessibilityChild(argc, argv);
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) == u"--memory"_s) return bench::memoryChild(arguments.mid(1));

@@ -28,6 +28,8 @@ public:
     std::optional<double> save(int first, int count, QString& error);
     std::optional<double> cardOpen(QString& error);
 
+    pelx::Transaction& transaction() { return sqlca_; }
+
 private:
     bool retrieve(pelx::DataStore& store, const QVariantList& arguments, QString& error);
 
