@@ -1,6 +1,7 @@
 #include "model/account_views.h"
 
 #include "model/column_builders.h"
+#include "model/login_view.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,9 +15,11 @@ ColumnDef required(ColumnDef column) {
     return column;
 }
 
-// The typed password is kept as its hash; the field never shows it.
+// The typed password is kept as its hash; the field never shows it. It takes
+// what the login takes, measured as typed.
 ColumnDef passwordColumn(const QString& name, int width, int tabOrder) {
     ColumnDef c = textColumn(name, width, tabOrder);
+    c.charWidth = kPasswordBytes;
     c.edit = EditStyle::Password;
     c.limit = 0;
     c.storedAsHash = true;

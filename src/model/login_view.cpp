@@ -31,6 +31,7 @@ ColumnDef accountColumn() {
 // The typed text itself: the login compares it, nothing is saved.
 ColumnDef passwordColumn() {
     ColumnDef c = textColumn(u"pwd"_s, 0, 20);
+    c.charWidth = kPasswordBytes;
     c.edit = EditStyle::Password;
     c.limit = 0;
     return placed(c, u"登陆密码"_s, 140, 132);
