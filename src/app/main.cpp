@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/pelx_application.h"
 #include "app/qt_setup.h"
 
@@ -5,6 +6,7 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = pelx::answerCommandLine(argc, argv)) return *answered;
     QApplication application(argc, argv);
     QTranslator qtTranslator;
     pelx::setUpQt(application, qtTranslator);

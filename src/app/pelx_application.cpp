@@ -1,9 +1,12 @@
 #include "app/pelx_application.h"
 
+#include "app/logged_message_boxes.h"
 #include "app/login_window.h"
+#include "app/qt_first_start_questions.h"
 #include "app/register_check.h"
 #include "app/startup_messages.h"
 #include "app/window_catalog.h"
+#include "app/working_directory.h"
 #include "db/data_source_registry.h"
 #include "db/transaction.h"
 #include "frame/main_frame.h"
@@ -28,9 +31,12 @@ PelxApplication::~PelxApplication() {
     destroy();
 }
 
-void PelxApplication::create(std::unique_ptr<MessageBoxes> messages) {
+void PelxApplication::create(std::unique_ptr<MessageBoxes> messages,
+                             std::unique_ptr<FirstStartQuestions> questions) {
     QCoreApplication::setApplicationName(u"pelx"_s);
-    messages_ = messages ? std::move(messages) : std::make_unique<QtMessageBoxes>();
+    messages_ = std::make_unique<LoggedMessageBoxes>(messages ? std::move(messages)
+                                                              : std::make_unique<QtMessageBoxes>());
+    questions_ = questions ? std::move(questions) : std::make_unique<QtFirstStartQuestions>();
     sqlca_ = std::make_unique<Transaction>();
     globals_.messages = messages_.get();
     globals_.sqlca = sqlca_.get();
@@ -42,6 +48,7 @@ bool PelxApplication::open() {
     settings_ = loadSettings(invalid, unwritable);
     if (!unwritable.isEmpty()) messages_->message(u"提示"_s, unwritableSettingsMessage(unwritable));
     if (!invalid.isEmpty()) messages_->message(u"提示"_s, invalidSettingsMessage(invalid));
+    if (!enterWorkingDirectory(settings_, *questions_, *messages_)) return false;
     if (!registerDataSource(QDir::currentPath())) return false;
 
     Transaction& sqlca = *sqlca_;
@@ -129,6 +136,7 @@ void PelxApplication::destroy() {
     sqlca_.reset();
     globals_.messages = nullptr;
     messages_.reset();
+    questions_.reset();
 }
 
 }  // namespace pelx

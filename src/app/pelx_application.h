@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/first_start.h"
 #include "app/settings.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
@@ -24,8 +25,10 @@ public:
     PelxApplication& operator=(const PelxApplication&) = delete;
 
     // Sets the application name and creates the global objects; the message
-    // boxes are Qt's unless a test hands in its own.
-    void create(std::unique_ptr<MessageBoxes> messages = nullptr);
+    // boxes and the first-start questions are Qt's unless a test hands in its own.
+    // Every message shown is written to the log too.
+    void create(std::unique_ptr<MessageBoxes> messages = nullptr,
+                std::unique_ptr<FirstStartQuestions> questions = nullptr);
     // The startup sequence. True when the login window is open; false when the
     // data source could not be written, the connection failed or the database is
     // no usable register: the message has been shown and no window is open.
@@ -50,6 +53,7 @@ private:
     Globals globals_;
     std::unique_ptr<Transaction> sqlca_;
     std::unique_ptr<MessageBoxes> messages_;
+    std::unique_ptr<FirstStartQuestions> questions_;
     Settings settings_;
     QPointer<LoginWindow> login_;
     QPointer<MainFrame> frame_;

@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include "app/app_paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,6 +69,10 @@ bool isFileName(const QString& text) {
     return !text.isEmpty() && !text.contains(u'/') && text != u"."_s && text != u".."_s;
 }
 
+bool isAbsolutePath(const QString& text) {
+    return QDir::isAbsolutePath(text);
+}
+
 bool isPresent(const QString& text) {
     return !text.trimmed().isEmpty();
 }
@@ -91,6 +97,8 @@ Settings loadSettings(QList<InvalidSetting>& invalid, QString& unwritable) {
         read.text(u"database/driverLibrary"_s, u"libsqlite3odbc.so"_s, isFileName);
     settings.timeoutMilliseconds = read.text(kTimeoutKey, u"2000"_s, isTimeout).toInt();
     settings.makerAddress = read.text(u"frame/makerAddress"_s, u"https://pelx.example.org"_s);
+    settings.registerFolder =
+        read.text(u"register/folder"_s, defaultRegisterFolder(), isAbsolutePath);
     file.sync();
     QFile::setPermissions(path, ownerOnly);
     if (file.status() == QSettings::AccessError)

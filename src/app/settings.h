@@ -14,6 +14,7 @@ struct Settings {
     QString driverName;           // the ODBC driver's installed name
     QString driverLibrary;        // the driver library's file name, beside the program
     int timeoutMilliseconds = 0;  // how long a statement waits for another program's lock
+    QString registerFolder;       // where the program runs unless started in a run directory
 };
 
 // A value in the file that the program cannot use; it runs on the default instead

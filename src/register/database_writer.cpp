@@ -1,11 +1,10 @@
 #include "register/database_writer.h"
 
-#include "dataview/core/item_check.h"
 #include "model/schema_script.h"
-#include "model/view_catalog.h"
 #include "register/accounts.h"
 #include "register/demo_register.h"
 #include "register/generated_register.h"
+#include "register/password_rule.h"
 #include "register/sqlite_file.h"
 #include "register/standard_codes.h"
 #include "text/password_hash.h"
@@ -21,19 +20,15 @@ using namespace Qt::StringLiterals;
 namespace pelx {
 namespace {
 
-// A password the login could not take would lock the account out for good: the
-// login's password field holds at most 50 bytes of GBK text.
 QString passwordProblem(const QString& whose, const QString& password) {
-    const ViewDef& login = *findView(u"dw_login"_s);
-    const ColumnDef& field = login.columns.at(login.columnIndex(u"pwd"_s));
-    switch (charFit(field, password)) {
+    switch (loginPasswordFit(password)) {
         case CharFit::Fits:
             return {};
         case CharFit::TooLong:
             return u"the %1 password is longer than the login takes: at most %2 bytes in GBK "
                    u"(%2 ASCII or %3 Chinese characters)"_s.arg(whose)
-                       .arg(field.charWidth)
-                       .arg(field.charWidth / 2);
+                       .arg(loginPasswordBytes())
+                       .arg(loginPasswordBytes() / 2);
         case CharFit::NotEncodable:
             break;
     }

@@ -27,7 +27,9 @@ RunDirectory::RunDirectory(bool withDatabase) {
     if (withDatabase && !writeRegister()) qFatal("cannot write the register");
     auto messages = std::make_unique<ScriptedMessageBoxes>();
     messages_ = messages.get();
-    app_.create(std::move(messages));
+    auto firstStart = std::make_unique<ScriptedFirstStart>();
+    firstStart_ = firstStart.get();
+    app_.create(std::move(messages), std::move(firstStart));
 }
 
 RunDirectory::~RunDirectory() {

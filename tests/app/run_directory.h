@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pelx_application.h"
+#include "scripted_first_start.h"
 #include "support/scripted_message_boxes.h"
 #include "support/test_environment.h"
 
@@ -11,7 +12,8 @@ namespace pelx::test {
 
 // A run directory as the program is delivered in: the driver library beside it
 // and, when asked, a register with the administrator "admin" and the demo
-// operator "czy"; and the application object with scripted message boxes.
+// operator "czy"; and the application object with scripted message boxes and
+// first-start answers.
 class RunDirectory {
 public:
     static inline const QString adminPassword = QStringLiteral("Admin-Pass1");
@@ -23,6 +25,7 @@ public:
     TestEnvironment& env() { return env_; }
     PelxApplication& app() { return app_; }
     ScriptedMessageBoxes& messages() { return *messages_; }
+    ScriptedFirstStart& firstStart() { return *firstStart_; }
     QString databaseFile() const { return env_.filePath(QStringLiteral("pelx.db")); }
 
     // Writes the register with its two accounts.
@@ -36,6 +39,7 @@ private:
     TestEnvironment env_;
     PelxApplication app_;
     ScriptedMessageBoxes* messages_ = nullptr;
+    ScriptedFirstStart* firstStart_ = nullptr;
 };
 
 // The visible top-level window of that name, nullptr when there is none.

@@ -374,6 +374,8 @@ void StartupTest::lineBreakIsNeverWrittenToTheDataSource() {
     writeSetting(run, u"database/password"_s, password);
     if (!directory.isEmpty()) {
         QVERIFY(QDir(run.env().path()).mkdir(directory));
+        QVERIFY(QFile::link(test::TestEnvironment::driverPath(),
+                            run.env().filePath(directory + u"/libsqlite3odbc.so"_s)));
         QVERIFY(QDir::setCurrent(run.env().filePath(directory)));
     }
     QVERIFY(!run.app().open());

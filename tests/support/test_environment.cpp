@@ -10,6 +10,8 @@ TestEnvironment::TestEnvironment() {
     qputenv("HOME", dir_.path().toUtf8());
     qputenv("ODBCINI", odbcIni().toUtf8());
     qputenv("XDG_CONFIG_HOME", filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_STATE_HOME", filePath(QStringLiteral("state")).toUtf8());
     QStandardPaths::setTestModeEnabled(false);
     QDir::setCurrent(dir_.path());
 }

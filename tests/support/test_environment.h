@@ -5,9 +5,10 @@
 
 namespace pelx::test {
 
-// A private temporary directory for one test: HOME, ODBCINI and the settings
-// location point into it, so a test never touches the user's data sources or
-// settings. The process's current directory is moved there for the test's life.
+// A private temporary directory for one test: HOME, ODBCINI and the settings,
+// data and state locations point into it, so a test never touches the user's
+// data sources, settings, registers or log. The process's current directory is
+// moved there for the test's life.
 class TestEnvironment {
 public:
     TestEnvironment();
