@@ -1,5 +1,6 @@
 #include "dataview/core/item_text.h"
 
+#include "dataview/core/field_name.h"
 #include "dataview/core/item_check.h"
 
 #include <QDate>
@@ -72,6 +73,20 @@ Expected<QVariant> parsePercent(QString text) {
     return QVariant::fromValue(Decimal{hundredths / 100});
 }
 
+Expected<QVariant> parseTyped(const ColumnDef& column, const QString& trimmed) {
+    switch (column.type) {
+        case ValueType::Long:
+            return parseLong(trimmed);
+        case ValueType::Decimal:
+            return isPercent(column) ? parsePercent(trimmed) : parseDecimal(trimmed);
+        case ValueType::Date:
+            return parseDate(trimmed);
+        case ValueType::Char:
+            break;
+    }
+    return QVariant(trimmed);
+}
+
 }  // namespace
 
 QString editableText(const ColumnDef& column, const QVariant& value) {
@@ -102,17 +117,10 @@ Expected<QVariant> parseItemText(const ColumnDef& column, const QString& text) {
     }
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return QVariant();
-    switch (column.type) {
-        case ValueType::Long:
-            return parseLong(trimmed);
-        case ValueType::Decimal:
-            return isPercent(column) ? parsePercent(trimmed) : parseDecimal(trimmed);
-        case ValueType::Date:
-            return parseDate(trimmed);
-        case ValueType::Char:
-            break;
-    }
-    return QVariant(text);
+    Expected<QVariant> value = parseTyped(column, trimmed);
+    // A refused number or date names its field: "原值：请输入有效的数字".
+    if (!value) return Failure{fieldName(column) + u"："_s + value.error()};
+    return value;
 }
 
 }  // namespace pelx

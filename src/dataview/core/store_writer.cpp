@@ -1,6 +1,9 @@
 #include "dataview/core/store_writer.h"
 
+#include "dataview/core/field_name.h"
 #include "dataview/core/item_check.h"
+#include "dataview/core/item_text.h"
+#include "db/refusal.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,29 +47,34 @@ QList<int> StoreWriter::writtenColumns(int row) const {
     return columns;
 }
 
+// Every row written needs its key, unless the database assigns it.
 Result StoreWriter::validate() const {
     for (int row = 0; row < rows_.size(); ++row) {
         if (rows_.status(row) == RowStatus::NotModified) continue;
+        if (!view_.keyAssignedByDatabase && !rows_.value(row, key_).isValid())
+            return Failure{
+                u"第%1行“%2”没有输入数据"_s.arg(row + 1).arg(fieldName(view_.columns.at(key_)))};
         for (int c : written_.at(row)) {
             const ColumnDef& column = view_.columns.at(c);
             if (column.type != ValueType::Char) continue;
-            if (Result fits = validateText(column, rows_.value(row, c)); !fits) return fits;
+            if (Result fits = validateText(row, column, rows_.value(row, c)); !fits) return fits;
         }
     }
     return {};
 }
 
-Result StoreWriter::validateText(const ColumnDef& column, const QVariant& value) {
+Result StoreWriter::validateText(int row, const ColumnDef& column, const QVariant& value) {
     if (!value.isValid()) return {};
+    const QString item = u"第%1行“%2”的内容"_s.arg(row + 1).arg(fieldName(column));
     switch (charFit(column, value.toString())) {
         case CharFit::Fits:
             return {};
         case CharFit::TooLong:
-            return Failure{u"列“%1”的内容超过%2个字节"_s.arg(column.name).arg(column.charWidth)};
+            return Failure{item + u"超过%1个字节"_s.arg(column.charWidth)};
         case CharFit::NotEncodable:
             break;
     }
-    return Failure{u"列“%1”的内容含有不能保存的字符"_s.arg(column.name)};
+    return Failure{item + u"含有不能保存的字符"_s};
 }
 
 Result StoreWriter::deleteRows() {
@@ -93,7 +101,7 @@ Result StoreWriter::updateRows() {
         params << param(key_, rows_.original(row, key_));
         const QString untouched = u"第%1行的记录在数据库中已被修改或删除,不能保存"_s.arg(row + 1);
         const QString sql = transaction_.dialect().update(view_.updateTable, names, view_.key);
-        if (Result done = execute(sql, params, true, untouched); !done) return done;
+        if (Result done = named(row, execute(sql, params, true, untouched)); !done) return done;
     }
     return {};
 }
@@ -135,7 +143,34 @@ Result StoreWriter::insertBatch(const QList<int>& rows) {
     for (int row : rows)
         for (int c : columns) params << param(c, rows_.value(row, c));
     const QString sql = transaction_.dialect().insert(view_.updateTable, names, int(rows.size()));
-    return execute(sql, params, false, QString());
+    const Result done = execute(sql, params, false, QString());
+    if (rows.size() == 1) return named(rows.first(), done);
+    if (done || refusalOf(done.failure()) != Refusal::DuplicateKey) return done;
+    return locateDuplicate(rows, done.failure());
+}
+
+// A multi-row INSERT refused for a key already there does not tell which row
+// holds it. The refused statement left nothing behind, so the rows go again one
+// by one and the first one refused is named; where the database refuses the
+// rest of the transaction instead (PostgreSQL), the first refusal stands.
+Result StoreWriter::locateDuplicate(const QList<int>& rows, const Failure& refused) {
+    for (int row : rows) {
+        const Result one = insertBatch({row});
+        if (one) continue;
+        return refusalOf(one.failure()) == Refusal::DuplicateKey ? one : Result(refused);
+    }
+    return refused;
+}
+
+// A key already there is named by the row's value, before the driver's text.
+Result StoreWriter::named(int row, const Result& done) const {
+    if (done || refusalOf(done.failure()) != Refusal::DuplicateKey) return done;
+    const ColumnDef& key = view_.columns.at(key_);
+    Failure failure = done.failure();
+    failure.reason =
+        duplicateKeyWords(fieldName(key), generalText(key.type, rows_.value(row, key_))) + u'\n' +
+        failure.reason;
+    return failure;
 }
 
 // Read at once, on the same connection, so that the row can be changed or

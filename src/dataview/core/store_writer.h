@@ -16,11 +16,12 @@ struct AssignedKey {
     QVariant key;
 };
 
-// Writes the pending rows of a data view to its update table: first every value
-// is checked as the database would (GBK width of text), then deletions, changes
-// and insertions are sent, each by key with bound parameters, only the columns
-// written back. The buffer itself is left alone: the caller applies the result
-// only when everything went through, so a failed save keeps every pending row.
+// Writes the pending rows of a data view to its update table: first every row is
+// checked as the database would (its key given, GBK width of text), then
+// deletions, changes and insertions are sent, each by key with bound parameters,
+// only the columns written back. A refusal names the row where it can. The buffer itself is left
+// alone: the caller applies the result only when everything went through, so a failed save keeps
+// every pending row.
 class StoreWriter {
 public:
     StoreWriter(Transaction& transaction, const ViewDef& view, const RowBuffer& rows);
@@ -31,12 +32,15 @@ public:
 private:
     QList<int> writtenColumns(int row) const;
     Result validate() const;
-    static Result validateText(const ColumnDef& column, const QVariant& value);
+    static Result validateText(int row, const ColumnDef& column, const QVariant& value);
     Result deleteRows();
     Result updateRows();
     Result insertRows();
     // One INSERT of `rows`, which all write the same columns.
     Result insertBatch(const QList<int>& rows);
+    Result locateDuplicate(const QList<int>& rows, const Failure& refused);
+    // `done`, with the row's key named when the database found it already there.
+    Result named(int row, const Result& done) const;
     Result readAssignedKey(int row);
     Result execute(const QString& sql, const QList<Param>& params, bool mustTouchRow,
                    const QString& untouched);

@@ -62,7 +62,7 @@ struct DataViewControl::Private : EditHost {
     QHash<int, DropDownSource*> sources;   // by column
     QHash<int, const DataStore*> watched;  // list stores followed, by column
     ContextMenu* contextMenu = nullptr;    // made when a window first adds to it
-    QString lastError;
+    Failure lastFailure;
 };
 
 void DataViewControl::Private::moveCurrent(int newRow, int newColumn) {
@@ -97,8 +97,8 @@ bool DataViewControl::Private::storeTyped(const QString& typed, FieldEditor* edi
     if (Result stored = q->store_->setItemText(itemRow, itemColumn, typed); !stored) {
         const bool repeated =
             refused.row == itemRow && refused.column == itemColumn && refused.text == typed;
-        lastError = stored.error();
-        if (!(quietIfRepeated && repeated)) report(lastError);
+        lastFailure = stored.failure();
+        if (!(quietIfRepeated && repeated)) report(lastFailure.reason);
         refused = {itemRow, itemColumn, typed};
         return false;
     }
@@ -110,7 +110,7 @@ bool DataViewControl::Private::storeTyped(const QString& typed, FieldEditor* edi
 
 int DataViewControl::Private::answer(const Result& result) {
     if (result) return 1;
-    lastError = result.error();
+    lastFailure = result.failure();
     return -1;
 }
 
@@ -256,8 +256,8 @@ int DataViewControl::settransobject(Transaction& transaction) {
     const Result bound = store_->setTransObject(&transaction);
     d_->watchLists();
     if (bound) return 1;
-    d_->lastError = bound.error();
-    d_->report(d_->lastError);
+    d_->lastFailure = bound.failure();
+    d_->report(d_->lastFailure.reason);
     return store_->transObject() ? 1 : -1;
 }
 
@@ -389,12 +389,16 @@ int DataViewControl::setitem(int row, const QString& column, const QVariant& val
     const Result set = number == 0 ? Result(Failure{u"列“%1”不存在"_s.arg(column)})
                                    : store_->setItem(row, number, value);
     if (d_->answer(set) == 1) return 1;
-    d_->report(u"第%1行“%2”的值没有设置:%3"_s.arg(row).arg(column, d_->lastError));
+    d_->report(u"第%1行“%2”的值没有设置:%3"_s.arg(row).arg(column, d_->lastFailure.reason));
     return -1;
 }
 
 QString DataViewControl::lastError() const {
-    return d_->lastError;
+    return d_->lastFailure.reason;
+}
+
+Failure DataViewControl::lastFailure() const {
+    return d_->lastFailure;
 }
 
 }  // namespace pelx

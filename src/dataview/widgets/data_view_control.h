@@ -76,6 +76,8 @@ public:
 
     // Why the last operation that failed did.
     QString lastError() const;
+    // The same with the driver's code and state, to tell what kind of refusal it was.
+    Failure lastFailure() const;
 
 signals:
     // A click: the row (0 outside the rows) and the clicked column's name ("" for none).

@@ -9,6 +9,7 @@
 #include "ui/window_controls.h"
 #include "ui/window_units.h"
 #include "windows/maintenance/column_protection.h"
+#include "windows/maintenance/committed_update.h"
 #include "windows/maintenance/required_columns.h"
 
 #include <QCloseEvent>
@@ -136,16 +137,8 @@ bool ListWindow::saveChanges() {
     if (!f_checkcolumns(*dw_1, *globals_.messages)) return false;
     if (!confirmEmptyColumn(*dw_1, askIfEmpty_, *globals_.messages)) return false;
     if (globals_.messages->ask(kTitle, u"您确定要保存当前信息吗?"_s) != 1) return false;
-    // A commit can fail after the write went in (another program reading the
-    // register keeps it from completing); it is rolled back, so the rows stay
-    // pending to be saved again.
-    if (dw_1->update(false) != 1) {
-        globals_.sqlca->rollback();
-        globals_.messages->message(kTitle, u"保存失败"_s);
-        return false;
-    }
-    if (globals_.sqlca->commit() != 0) {
-        globals_.messages->message(kTitle, u"保存失败"_s);
+    if (const Result saved = commitUpdate(*dw_1, *globals_.sqlca); !saved) {
+        globals_.messages->message(kTitle, failedMessage(u"保存失败"_s, saved.failure()));
         return false;
     }
     dw_1->resetupdate();
@@ -166,14 +159,13 @@ void ListWindow::remove() {
 
 bool ListWindow::removeRow(int row) {
     dw_1->deleterow(row);
-    if (dw_1->update(false) == 1 && globals_.sqlca->commit() == 0) {
-        dw_1->resetupdate();
-        globals_.messages->message(kTitle, u"删除成功"_s);
-        return true;
+    if (const Result deleted = commitUpdate(*dw_1, *globals_.sqlca); !deleted) {
+        globals_.messages->message(kTitle, failedMessage(u"删除失败"_s, deleted.failure()));
+        return false;
     }
-    globals_.sqlca->rollback();
-    globals_.messages->message(kTitle, u"删除失败"_s);
-    return false;
+    dw_1->resetupdate();
+    globals_.messages->message(kTitle, u"删除成功"_s);
+    return true;
 }
 
 void ListWindow::rowClicked(int row) {

@@ -87,6 +87,8 @@ private slots:
     void tooWideTextRefusedBeforeAnyStatement();
     void textNotInGbkRefusedBeforeAnyStatement();
     void rowChangedMeanwhileFails();
+    void refusedKeyNamesItsRow_data();
+    void refusedKeyNamesItsRow();
     void databaseKeyReadBack();
     void failedAttemptKeepsNoReadBackKey();
     void dropDownStoresFilledWhenBound();
@@ -259,8 +261,8 @@ void TstStoreUpdate::failedUpdateKeepsEverythingPending() {
 
     QSignalSpy updated(&store, &DataStore::updated);
     const Result saved = store.update();
-    QVERIFY(!saved);
-    QVERIFY2(!saved.error().isEmpty(), "the driver's text is kept");
+    QCOMPARE(saved.error(),
+             u"类别编号“A”已经存在\n[SQLite]UNIQUE constraint failed: 类别编号.类别编号 (19)"_s);
     QCOMPARE(updated.count(), 0);
     QCOMPARE(db.sqlca().rollback(), 0);
 
@@ -298,7 +300,8 @@ void TstStoreUpdate::manyNewRowsWrittenInBatches() {
         expected << Row{code, named ? QVariant(u"名称%1"_s.arg(i)) : QVariant(), i};
     }
     QVERIFY(store.setItem(300, key, u"N000"_s));  // a duplicate key within a batch
-    QVERIFY(!store.update());
+    QCOMPARE(store.update().error(),
+             u"编号“N000”已经存在\n[SQLite]UNIQUE constraint failed: 资产.编号 (19)"_s);
     QCOMPARE(db.sqlca().rollback(), 0);
     QCOMPARE(db.rows(u"SELECT count(*) FROM 资产"_s, {ValueType::Long}), (QList<Row>{{0}}));
 
@@ -322,7 +325,7 @@ void TstStoreUpdate::tooWideTextRefusedBeforeAnyStatement() {
     const int row = *store.insertRow(0);
     QVERIFY(store.setItem(row, 1, wide));
 
-    QCOMPARE(store.update().error(), u"列“类别编号”的内容超过50个字节"_s);
+    QCOMPARE(store.update().error(), u"第2行“类别编号”的内容超过50个字节"_s);
     // Not rolled back: had anything been sent, this connection would see it.
     QCOMPARE(codes(db), (QStringList{u"A"_s, u"B"_s}));
     QCOMPARE(store.deletedCount(), 1);
@@ -342,7 +345,7 @@ void TstStoreUpdate::textNotInGbkRefusedBeforeAnyStatement() {
     QVERIFY(store.retrieve());
     QVERIFY(store.deleteRow(1));
     QVERIFY(store.setItem(1, store.columnNumber(u"名称"_s), u"椅子\U0001F600"_s));
-    QCOMPARE(store.update().error(), u"列“名称”的内容含有不能保存的字符"_s);
+    QCOMPARE(store.update().error(), u"第1行“名称”的内容含有不能保存的字符"_s);
     QCOMPARE(db.rows(u"SELECT 编号 FROM 资产"_s, {ValueType::Char}).size(), 3);
 
     // A column not written back is not the database's business.
@@ -377,6 +380,46 @@ void TstStoreUpdate::rowChangedMeanwhileFails() {
     QVERIFY(store.deleteRow(1));
     QVERIFY2(store.update().error().contains(u"已被修改或删除"_s), "the row is gone");
     QCOMPARE(store.deletedCount(), 1);
+}
+
+// A key that is missing is refused before anything is sent; one the database
+// already holds is named by the row that brought it, also out of a batch of rows
+// and when a stored row's key is changed.
+void TstStoreUpdate::refusedKeyNamesItsRow_data() {
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QString>("changedFirst");  // the new key of the stored row "A"; "" for none
+    QTest::addColumn<QString>("refusal");
+    const QString driver = u"\n[SQLite]UNIQUE constraint failed: 类别编号.类别编号 (19)"_s;
+    QTest::newRow("added row holds a stored key")
+        << QStringList{u"C"_s, u"B"_s, u"D"_s} << QString() << u"类别编号“B”已经存在"_s + driver;
+    QTest::newRow("two added rows hold the same key")
+        << QStringList{u"C"_s, u"D"_s, u"C"_s} << QString() << u"类别编号“C”已经存在"_s + driver;
+    QTest::newRow("stored row takes another's key")
+        << QStringList{} << u"B"_s << u"类别编号“B”已经存在"_s + driver;
+    QTest::newRow("added row without a key")
+        << QStringList{u"C"_s, QString()} << QString() << u"第4行“类别编号”没有输入数据"_s;
+    QTest::newRow("stored row's key removed")
+        << QStringList{u"C"_s} << u""_s << u"第1行“类别编号”没有输入数据"_s;
+}
+
+void TstStoreUpdate::refusedKeyNamesItsRow() {
+    QFETCH(QStringList, added);
+    QFETCH(QString, changedFirst);
+    QFETCH(QString, refusal);
+    StoreTestDatabase db;
+    QVERIFY(fillCodes(db, {u"A"_s, u"B"_s}));
+    DataStore store(codeTableView());
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    QVERIFY(store.retrieve());
+    if (!changedFirst.isNull()) QVERIFY(store.setItemText(1, 1, changedFirst));
+    for (const QString& key : added) {
+        const int row = *store.insertRow(0);
+        if (!key.isNull()) QVERIFY(store.setItemText(row, 1, key));
+    }
+    QCOMPARE(store.update().error(), refusal);
+    QCOMPARE(db.sqlca().rollback(), 0);
+    QCOMPARE(codes(db), (QStringList{u"A"_s, u"B"_s}));
+    QCOMPARE(store.modifiedCount(), added.size() + (changedFirst.isNull() ? 0 : 1));
 }
 
 void TstStoreUpdate::databaseKeyReadBack() {

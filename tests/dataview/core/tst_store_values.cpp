@@ -36,6 +36,7 @@ ViewDef valuesView() {
               << typedColumn(u"哈希"_s, ValueType::Char, 0, 10);
     v.columns[0].limit = 0;  // its width in bytes is what refuses a long text
     v.columns[1].limit = 10;
+    v.columns[4].label = u"购置日期:"_s;  // a card's label: a refusal names the field without it
     v.columns[5].edit = EditStyle::Password;
     v.columns[6].edit = EditStyle::DropDownList;
     v.columns[6].values = {{u"管理员"_s, u"管理员"_s}, {u"甲类"_s, u"1"_s}};
@@ -92,14 +93,19 @@ void TstStoreValues::typedText_data() {
     QTest::newRow("long max") << u"年限"_s << u"2147483647"_s << QString() << QVariant(2147483647);
     QTest::newRow("long min") << u"年限"_s << u"-2147483648"_s << QString()
                               << QVariant(int(-2147483648LL));
-    QTest::newRow("long over") << u"年限"_s << u"2147483648"_s << range << QVariant();
-    QTest::newRow("long under") << u"年限"_s << u"-2147483649"_s << range << QVariant();
-    QTest::newRow("long huge") << u"年限"_s << u"123456789012345678901"_s << range << QVariant();
-    QTest::newRow("long letters") << u"年限"_s << u"12a"_s << notANumber << QVariant();
-    QTest::newRow("long word") << u"年限"_s << u"十年"_s << notANumber << QVariant();
-    QTest::newRow("long exponent") << u"年限"_s << u"1e3"_s << notANumber << QVariant();
-    QTest::newRow("long fraction") << u"年限"_s << u"12.5"_s << u"请输入整数"_s << QVariant();
-    QTest::newRow("long sign only") << u"年限"_s << u"-"_s << notANumber << QVariant();
+    QTest::newRow("long over") << u"年限"_s << u"2147483648"_s << u"年限："_s + range << QVariant();
+    QTest::newRow("long under") << u"年限"_s << u"-2147483649"_s << u"年限："_s + range
+                                << QVariant();
+    QTest::newRow("long huge") << u"年限"_s << u"123456789012345678901"_s << u"年限："_s + range
+                               << QVariant();
+    QTest::newRow("long letters") << u"年限"_s << u"12a"_s << u"年限："_s + notANumber
+                                  << QVariant();
+    QTest::newRow("long word") << u"年限"_s << u"十年"_s << u"年限："_s + notANumber << QVariant();
+    QTest::newRow("long exponent")
+        << u"年限"_s << u"1e3"_s << u"年限："_s + notANumber << QVariant();
+    QTest::newRow("long fraction") << u"年限"_s << u"12.5"_s << u"年限：请输入整数"_s << QVariant();
+    QTest::newRow("long sign only")
+        << u"年限"_s << u"-"_s << u"年限："_s + notANumber << QVariant();
     QTest::newRow("long empty") << u"年限"_s << QString() << QString() << QVariant();
     QTest::newRow("long blank") << u"年限"_s << u"   "_s << QString() << QVariant();
 
@@ -111,17 +117,21 @@ void TstStoreValues::typedText_data() {
     QTest::newRow("decimal whole") << u"原值"_s << u"1000"_s << QString() << dec(100000);
     QTest::newRow("decimal zeros past two") << u"原值"_s << u"1.230"_s << QString() << dec(123);
     QTest::newRow("decimal three places")
-        << u"原值"_s << u"1.234"_s << u"小数位数不能超过两位"_s << QVariant();
+        << u"原值"_s << u"1.234"_s << u"原值：小数位数不能超过两位"_s << QVariant();
     QTest::newRow("decimal 16 digits")
         << u"原值"_s << u"9999999999999999.99"_s << QString() << dec(999999999999999999LL);
     QTest::newRow("decimal leading zeros")
         << u"原值"_s << u"00000000000000001"_s << QString() << dec(100);
     QTest::newRow("decimal 17 digits")
-        << u"原值"_s << u"10000000000000000"_s << range << QVariant();
-    QTest::newRow("decimal grouping") << u"原值"_s << u"1,000"_s << notANumber << QVariant();
-    QTest::newRow("decimal two points") << u"原值"_s << u"1.2.3"_s << notANumber << QVariant();
-    QTest::newRow("decimal letters") << u"原值"_s << u"abc"_s << notANumber << QVariant();
-    QTest::newRow("decimal point only") << u"原值"_s << u"."_s << notANumber << QVariant();
+        << u"原值"_s << u"10000000000000000"_s << u"原值："_s + range << QVariant();
+    QTest::newRow("decimal grouping")
+        << u"原值"_s << u"1,000"_s << u"原值："_s + notANumber << QVariant();
+    QTest::newRow("decimal two points")
+        << u"原值"_s << u"1.2.3"_s << u"原值："_s + notANumber << QVariant();
+    QTest::newRow("decimal letters")
+        << u"原值"_s << u"abc"_s << u"原值："_s + notANumber << QVariant();
+    QTest::newRow("decimal point only")
+        << u"原值"_s << u"."_s << u"原值："_s + notANumber << QVariant();
     QTest::newRow("decimal empty") << u"原值"_s << QString() << QString() << QVariant();
 
     QTest::newRow("date dashes") << u"日期"_s << u"2025-03-01"_s << QString()
@@ -130,11 +140,16 @@ void TstStoreValues::typedText_data() {
                                   << QVariant(QDate(2025, 3, 1));
     QTest::newRow("date leap day")
         << u"日期"_s << u"2024-02-29"_s << QString() << QVariant(QDate(2024, 2, 29));
-    QTest::newRow("date no such day") << u"日期"_s << u"2025-02-30"_s << badDate << QVariant();
-    QTest::newRow("date not leap") << u"日期"_s << u"2023-02-29"_s << badDate << QVariant();
-    QTest::newRow("date month 13") << u"日期"_s << u"2025-13-01"_s << badDate << QVariant();
-    QTest::newRow("date digits only") << u"日期"_s << u"20250301"_s << badDate << QVariant();
-    QTest::newRow("date words") << u"日期"_s << u"明天"_s << badDate << QVariant();
+    QTest::newRow("date no such day")
+        << u"日期"_s << u"2025-02-30"_s << u"购置日期："_s + badDate << QVariant();
+    QTest::newRow("date not leap")
+        << u"日期"_s << u"2023-02-29"_s << u"购置日期："_s + badDate << QVariant();
+    QTest::newRow("date month 13")
+        << u"日期"_s << u"2025-13-01"_s << u"购置日期："_s + badDate << QVariant();
+    QTest::newRow("date digits only")
+        << u"日期"_s << u"20250301"_s << u"购置日期："_s + badDate << QVariant();
+    QTest::newRow("date words") << u"日期"_s << u"明天"_s << u"购置日期："_s + badDate
+                                << QVariant();
     QTest::newRow("date empty") << u"日期"_s << QString() << QString() << QVariant();
 
     QTest::newRow("char") << u"名称"_s << u"办公桌"_s << QString() << QVariant(u"办公桌"_s);

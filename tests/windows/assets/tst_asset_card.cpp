@@ -34,6 +34,7 @@ private slots:
     void badInputIsRefusedAndKept_data();
     void badInputIsRefusedAndKept();
     void depreciationStateKeepsWhatWasTyped();
+    void cardCodeAlreadyThere();
 
 private:
     void openCards() {
@@ -171,21 +172,28 @@ void TstAssetCard::rateIsAPercentage() {
 void TstAssetCard::badInputIsRefusedAndKept_data() {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("letter in the years") << u"使用年限"_s << u"5a"_s;
-    QTest::newRow("no such date") << u"开始使用日期"_s << u"2026-02-30"_s;
-    QTest::newRow("three places") << u"原值"_s << u"1.005"_s;
-    QTest::newRow("a part of a percent") << u"折旧率"_s << u"2.5"_s;
+    QTest::addColumn<QString>("refusal");  // named by the card's label, without its colon
+    QTest::newRow("letter in the years")
+        << u"使用年限"_s << u"5a"_s << u"使用年限：请输入有效的数字"_s;
+    QTest::newRow("no such date") << u"开始使用日期"_s << u"2026-02-30"_s
+                                  << u"开始使用日期：请输入有效的日期(yyyy-mm-dd)"_s;
+    QTest::newRow("three places") << u"原值"_s << u"1.005"_s << u"原值：小数位数不能超过两位"_s;
+    QTest::newRow("not a number") << u"原值"_s << u"一千"_s << u"原值：请输入有效的数字"_s;
+    QTest::newRow("label other than the column")
+        << u"已掉累计折旧额"_s << u"abc"_s << u"累计折旧额：请输入有效的数字"_s;
+    QTest::newRow("a part of a percent")
+        << u"折旧率"_s << u"2.5"_s << u"折旧率：请输入整数百分比"_s;
 }
 
 void TstAssetCard::badInputIsRefusedAndKept() {
     QFETCH(QString, column);
     QFETCH(QString, typed);
+    QFETCH(QString, refusal);
     openCards();
     f->type(1, u"固定资产编号"_s, u"A1"_s);
     f->type(1, column, typed);
     f->click(u"cb_4"_s);
-    QCOMPARE(f->messages().shown().size(), 1);
-    QVERIFY(!f->messages().lastText().isEmpty());
+    QCOMPARE(f->messages().texts(), QStringList{refusal});
     QVERIFY(!f->messages().shown().first().question);
     QCOMPARE(focusedText(), typed);
     QVERIFY(assets().isEmpty());
@@ -208,6 +216,23 @@ void TstAssetCard::depreciationStateKeepsWhatWasTyped() {
     QCOMPARE(rows.value(0).value(0).value<Decimal>().cents, 300);
     QVERIFY(!rows.value(0).value(1).isValid());
     QCOMPARE(rows.value(0).value(2).toDate(), QDate(2025, 1, 15));
+}
+
+// The refusal names the code by the card's label, without its colon.
+void TstAssetCard::cardCodeAlreadyThere() {
+    openCards();
+    f->type(1, u"固定资产编号"_s, u"A1"_s);
+    f->click(u"cb_4"_s);
+    f->messages().clear();
+    f->click(u"cb_1"_s);
+    f->type(f->dw_1()->rowcount(), u"固定资产编号"_s, u"A1"_s);
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().texts(),
+             (QStringList{kAskSave,
+                          u"保存失败\n固定资产编号“A1”已经存在\n"
+                          u"[SQLite]UNIQUE constraint failed: 固定资产.固定资产编号 (19)"_s}));
+    QCOMPARE(assets(), QStringList{u"A1"_s});
+    QCOMPARE(f->dw_1()->rowcount(), 2);
 }
 
 QTEST_MAIN(TstAssetCard)

@@ -23,6 +23,8 @@ const QString kAskDiscard = u"数据已修改但未保存，确定放弃修改�
 const QString kBrowsing = u"1110 修改"_s;
 const QString kAdding = u"1001 修改"_s;
 const QString kEditing = u"0011 取消"_s;
+const QString kDuplicate = u"\n[SQLite]UNIQUE constraint failed: 类别编号.类别编号 (19)"_s;
+const QString kBusy = u"保存失败\n数据库正被其他程序使用，请稍后再试\n[SQLite]database is locked"_s;
 
 QString protects(DataViewControl* dw) {
     return dw->describe(dw->describe(u"#1.Name"_s) + u".Protect"_s);
@@ -207,20 +209,25 @@ void TstListWindow::deleteOnAnEmptyGrid() {
 
 void TstListWindow::refusedSaveKeepsEveryRow_data() {
     QTest::addColumn<QStringList>("typed");
-    QTest::newRow("same value twice") << QStringList{u"91"_s, u"91"_s};
-    QTest::newRow("an existing value") << QStringList{u"92"_s, u"01"_s};
-    QTest::newRow("an empty row") << QStringList{u"93"_s, u""_s};
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("same value twice")
+        << QStringList{u"91"_s, u"91"_s} << u"保存失败\n类别编号“91”已经存在"_s + kDuplicate;
+    QTest::newRow("an existing value")
+        << QStringList{u"92"_s, u"01"_s} << u"保存失败\n类别编号“01”已经存在"_s + kDuplicate;
+    QTest::newRow("an empty row") << QStringList{u"93"_s, u""_s}
+                                  << u"保存失败\n第8行“类别编号”没有输入数据"_s;
 }
 
 void TstListWindow::refusedSaveKeepsEveryRow() {
     QFETCH(QStringList, typed);
+    QFETCH(QString, refusal);
     openCodes();
     for (const QString& text : typed) {
         f->click(u"cb_1"_s);
         typeText(text);
     }
     f->click(u"cb_4"_s);
-    QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存失败"_s}));
+    QCOMPARE(f->messages().texts(), (QStringList{kAskSave, refusal}));
     QCOMPARE(f->buttons(), kAdding);
     QCOMPARE(f->dw_1()->rowcount(), 6 + typed.size());
     for (int i = 0; i < typed.size(); ++i)
@@ -245,7 +252,7 @@ void TstListWindow::refusedDeleteStaysPending() {
     QCOMPARE(other->commit(), 0);
     f->dw_1()->setrow(1);
     f->click(u"cb_2"_s);
-    QCOMPARE(f->messages().lastText(), u"删除失败"_s);
+    QCOMPARE(f->messages().lastText(), u"删除失败\n要删除的记录“01”在数据库中已被修改或删除"_s);
     QCOMPARE(f->dw_1()->rowcount(), 5);
     QCOMPARE(f->buttons(), kBrowsing);
     // the deletion is still pending: closing asks
@@ -291,14 +298,16 @@ void TstListWindow::overlongTextIsRefusedAndKept() {
 
 void TstListWindow::lockedSaveFailsAndKeepsRows_data() {
     QTest::addColumn<int>("lock");
+    QTest::addColumn<QString>("refusal");
     // A writer keeps the rows from being written; a reader lets them be written
     // and keeps the commit from completing.
-    QTest::newRow("another program writing") << int(test::LockHolder::Writing);
-    QTest::newRow("another program reading") << int(test::LockHolder::Reading);
+    QTest::newRow("another program writing") << int(test::LockHolder::Writing) << kBusy + u" (5)"_s;
+    QTest::newRow("another program reading") << int(test::LockHolder::Reading) << kBusy;
 }
 
 void TstListWindow::lockedSaveFailsAndKeepsRows() {
     QFETCH(int, lock);
+    QFETCH(QString, refusal);
     openCodes();
     f->click(u"cb_1"_s);
     typeText(u"91"_s);
@@ -307,7 +316,7 @@ void TstListWindow::lockedSaveFailsAndKeepsRows() {
     test::LockHolder other(f->db().file(), test::LockHolder::Kind(lock));
     QVERIFY2(other.holding(), qPrintable(other.error()));
     f->click(u"cb_4"_s);
-    QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存失败"_s}));
+    QCOMPARE(f->messages().texts(), (QStringList{kAskSave, refusal}));
     QCOMPARE(f->buttons(), kAdding);
     QCOMPARE(f->dw_1()->rowcount(), 8);
     other.release();
@@ -320,8 +329,12 @@ void TstListWindow::lockedSaveFailsAndKeepsRows() {
 
 void TstListWindow::unwritableSaveFailsWholeThenSavesWhole_data() {
     QTest::addColumn<bool>("immutable");
-    QTest::newRow("full disk") << false;
-    QTest::newRow("immutable register") << true;
+    QTest::addColumn<QStringList>("driverTexts");  // of the first and the second attempt
+    const QString full = u"[SQLite]database or disk is full (13)"_s;
+    QTest::newRow("full disk") << false << QStringList{full, full};
+    // The first attempt meets the error at its commit, the second at its first statement.
+    QTest::newRow("immutable register")
+        << true << QStringList{u"[SQLite]disk I/O error"_s, u"[SQLite]disk I/O error (10)"_s};
 }
 
 // SQLite rolls a save that meets a full disk or an I/O error back itself; the
@@ -329,6 +342,7 @@ void TstListWindow::unwritableSaveFailsWholeThenSavesWhole_data() {
 // written whole and reported so.
 void TstListWindow::unwritableSaveFailsWholeThenSavesWhole() {
     QFETCH(bool, immutable);
+    QFETCH(QStringList, driverTexts);
     openCodes();
     Transaction& sqlca = *f->globals().sqlca;
     const auto limitPages = [&sqlca](std::optional<qint64> pages) {
@@ -356,7 +370,8 @@ void TstListWindow::unwritableSaveFailsWholeThenSavesWhole() {
     for (int attempt = 0; attempt < 2; ++attempt) {
         f->messages().clear();
         f->click(u"cb_4"_s);
-        QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存失败"_s}));
+        QCOMPARE(f->messages().texts(),
+                 (QStringList{kAskSave, u"保存失败\n"_s + driverTexts.at(attempt)}));
     }
     if (immutable)
         block->release();
