@@ -115,9 +115,15 @@ void TstContextMenu::nothingAddedLeavesTheFieldsOwnMenu() {
     DataViewControl* dw = f.open(itemsCardView(), QSize(700, 200));
     dw->contextMenu().addEntries([](QMenu&) {});
     dw->setfocus();
-    const QStringList entries = useMenu([&] { openMenu(focused(), MenuKey); });
-    QVERIFY(!entries.isEmpty());
-    QVERIFY(!entries.contains(u"-"_s) || entries.last() != u"-"_s);
+    auto* field = qobject_cast<QLineEdit*>(focused());
+    QVERIFY(field);
+    QStringList own;
+    const std::unique_ptr<QMenu> standard(field->createStandardContextMenu());
+    for (QAction* action : standard->actions())
+        own << (action->isSeparator() ? u"-"_s : action->text());
+    QVERIFY(!own.isEmpty());
+    QCOMPARE(useMenu([&] { openMenu(field, MenuKey); }), own);
+    QCOMPARE(useMenu([&] { openMenu(field, ShiftF10); }), own);
     // on the card itself, outside the fields, no menu at all
     QWidget* card = fieldOf(dw, u"名称"_s)->parentWidget();
     const QPoint belowTheFields(2, card->height() - 2);
