@@ -47,6 +47,11 @@ std::optional<int> commonByteLength(const QString& text) {
 
 std::optional<int> gbkByteLength(const QString& text) {
     if (const std::optional<int> common = commonByteLength(text)) return common;
+    const std::optional<QByteArray> gbk = toGbk(text);
+    return gbk ? std::optional<int>(int(gbk->size())) : std::nullopt;
+}
+
+std::optional<QByteArray> toGbk(const QString& text) {
     thread_local const GbkConverter converter;
     if (!converter.isOpen()) return std::nullopt;
     iconv(converter.handle(), nullptr, nullptr, nullptr, nullptr);  // a fresh shift state
@@ -59,7 +64,8 @@ std::optional<int> gbkByteLength(const QString& text) {
     size_t outLeft = size_t(out.size());
     const size_t rc = iconv(converter.handle(), &inPtr, &inLeft, &outPtr, &outLeft);
     if (rc == size_t(-1)) return std::nullopt;
-    return int(out.size() - qsizetype(outLeft));
+    out.truncate(out.size() - qsizetype(outLeft));
+    return out;
 }
 
 }  // namespace pelx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -9,5 +10,8 @@ namespace pelx {
 // The length of `text` once encoded in GBK, as a char(n) column counts it (a
 // Chinese character takes two bytes); nullopt when a character has no GBK form.
 std::optional<int> gbkByteLength(const QString& text);
+
+// `text` encoded in GBK; nullopt when a character has no GBK form.
+std::optional<QByteArray> toGbk(const QString& text);
 
 }  // namespace pelx

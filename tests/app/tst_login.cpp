@@ -95,6 +95,8 @@ private slots:
     void plainTextPasswordIsReplacedByItsHash();
     void loginWindowIsAWindowToAssistiveTechnology();
     void upAndDownLeaveTheFormInPlace();
+    void accountFoundByTyping_data();
+    void accountFoundByTyping();
     void theOpenProgramLeavesTheRegisterWritable();
     void aLockedRewriteDoesNotStopTheLogin();
     void anUnreadableRegisterIsNotBlamedOnThePassword_data();
@@ -340,6 +342,35 @@ void LoginTest::loginWindowIsAWindowToAssistiveTechnology() {
 }
 
 // The form holds one row: Up and Down have nowhere to go and move nothing.
+// The list shows 编号 and 用户名: admin 管理员, czy 操作员, old 旧账户.
+void LoginTest::accountFoundByTyping_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("code") << u"ol"_s << u"old"_s << kPlainPassword;
+    QTest::newRow("initials of the name") << u"jz"_s << u"old"_s << kPlainPassword;
+    QTest::newRow("operator") << u"cz"_s << u"czy"_s << test::RunDirectory::operatorPassword;
+    QTest::newRow("administrator") << u"gly"_s << u"admin"_s << test::RunDirectory::adminPassword;
+}
+
+void LoginTest::accountFoundByTyping() {
+    QFETCH(QString, typed);
+    QFETCH(QString, account);
+    QFETCH(QString, password);
+    Login l(addPlainTextAccount);
+    l.form->setcolumn(u"name"_s);
+    l.form->setfocus();
+    for (QChar c : typed) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QVERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(l.form->getitemstring(1, u"name"_s), account);
+    l.typePassword(password);
+    l.pressLogin();
+    QCOMPARE(l.texts(), QStringList());
+    QVERIFY(l.frame());
+    QCOMPARE(l.run.app().globals().gs_user, account);
+}
+
 void LoginTest::upAndDownLeaveTheFormInPlace() {
     Login l;
     QWidget* account = l.form->findChild<QWidget*>(u"name"_s);

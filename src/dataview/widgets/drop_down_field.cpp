@@ -54,6 +54,8 @@ void DropDownField::keyPressEvent(QKeyEvent* event) {
     const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint();
     if (editing_ && (altDown || event->key() == Qt::Key_F4 || typed)) {
         openList();
+        // The character that opens the list is the first of a search in it.
+        if (typed && popup_ && popup_->isVisible()) popup_->keyboardSearch(event->text());
         return;
     }
     FieldEditor::keyPressEvent(event);

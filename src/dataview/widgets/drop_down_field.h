@@ -15,7 +15,8 @@ class DropDownPopup;
 
 // A field that takes its value from a list: it shows the display text of the
 // item and stores the choice's data value. Nothing is typed into it; while it is
-// edited, Alt+Down, F4, a typed character or a click opens the list.
+// edited, Alt+Down, F4, a typed character or a click opens the list; the typed
+// character starts a search in it.
 class DropDownField : public FieldEditor {
     Q_OBJECT
 public:

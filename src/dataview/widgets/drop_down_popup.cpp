@@ -2,6 +2,7 @@
 
 #include "dataview/core/view_definition.h"
 #include "dataview/widgets/choice_rows.h"
+#include "dataview/widgets/choice_search.h"
 #include "dataview/widgets/drop_down_source.h"
 #include "dataview/widgets/view_style.h"
 #include "ui/window_units.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kVisibleChoices = 10;
 constexpr int kFixedValueLine = 88;  // a line of fixed values, as high as a grid row
 constexpr int kBorder = 1;
+constexpr int kSearchPauseMs = 1000;
 
 // The list view's shown columns side by side at their widths; fixed values, or a
 // list without a definition, fill the field's width.
@@ -62,6 +64,7 @@ void DropDownPopup::open(const DropDownSource& source, int current) {
     rows_->setSourceModel(source.model());
     rows_->setColumns(choiceColumns(source, field_->width() - 2 * kBorder));
     setModel(rows_);
+    typed_.clear();
     QAbstractItemDelegate* previous = itemDelegate();
     setItemDelegate(new ChoiceDelegate(*rows_, lineHeight(source), this));
     if (previous && previous->parent() == this) previous->deleteLater();
@@ -72,6 +75,23 @@ void DropDownPopup::open(const DropDownSource& source, int current) {
         setCurrentIndex(rows_->index(current >= 0 ? current : 0, 0));
         scrollTo(currentIndex());
     }
+    onNoChoice_ = current < 0;
+}
+
+// Keys and the input method's words both come here.
+void DropDownPopup::keyboardSearch(const QString& search) {
+    if (!typing_.isValid() || typing_.hasExpired(kSearchPauseMs)) typed_.clear();
+    typing_.start();
+    typed_ += search;
+    const int from = onNoChoice_ ? -1 : currentIndex().row();
+    const int found = findChoice(typed_, from, rows_->rowCount(), [this](int row) {
+        QStringList texts;
+        for (const ChoiceColumn& column : rows_->columns()) texts << rows_->text(row, column);
+        return texts;
+    });
+    if (found < 0) return;
+    setCurrentIndex(rows_->index(found, 0));
+    scrollTo(currentIndex());
 }
 
 QSize DropDownPopup::listSize(const DropDownSource& source) const {
@@ -112,6 +132,11 @@ void DropDownPopup::keyPressEvent(QKeyEvent* event) {
             break;
     }
     QListView::keyPressEvent(event);
+}
+
+void DropDownPopup::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    onNoChoice_ = false;
+    QListView::currentChanged(current, previous);
 }
 
 void DropDownPopup::choose(int choice) {

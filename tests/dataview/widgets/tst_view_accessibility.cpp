@@ -55,6 +55,7 @@ private slots:
     void cardExposesLabelsAndNamedFields();
     void passwordIsNeverExposedInClear();
     void openListIsAListOfChoices();
+    void choiceFoundByTypingIsTheOneReadOut();
     void dropDownShowsItsChoiceAsText();
     void highlightedRowIsSelectedToAssistiveTechnology();
 };
@@ -118,6 +119,25 @@ void TstViewAccessibility::openListIsAListOfChoices() {
     QTest::keyClick(popup, Qt::Key_Down);
     QVERIFY(list->state().focused);
     QVERIFY(list->focusChild());
+    QCOMPARE(list->focusChild()->text(QAccessible::Name), u"D2 行政部"_s);
+    QTest::keyClick(popup, Qt::Key_Escape);
+}
+
+void TstViewAccessibility::choiceFoundByTypingIsTheOneReadOut() {
+    ControlFixture f;
+    DataViewControl* dw = f.open(itemsCardView(), QSize(700, 200));
+    dw->setcolumn(u"部门"_s);
+    dw->setfocus();
+    typeText(u"x"_s);
+    auto* popup = qobject_cast<DropDownPopup*>(QApplication::activePopupWidget());
+    QVERIFY(popup);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(popup);
+    QCOMPARE(list->role(), QAccessible::List);
+    QVERIFY(list->state().focused);
+    QVERIFY(list->focusChild());
+    QCOMPARE(list->focusChild()->text(QAccessible::Name), u"D2 行政部"_s);
+    QVERIFY(list->focusChild()->state().selected);
+    typeText(u"c"_s);  // "xc": nothing, the choice stays
     QCOMPARE(list->focusChild()->text(QAccessible::Name), u"D2 行政部"_s);
     QTest::keyClick(popup, Qt::Key_Escape);
 }

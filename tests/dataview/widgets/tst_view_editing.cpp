@@ -63,6 +63,9 @@ private slots:
     void dropDownViewOffersEveryListRow();
     void dropDownListStoresTheDataValue();
     void escapeClosesTheListWithoutAChoice();
+    void typingFindsAChoice_data();
+    void typingFindsAChoice();
+    void aPauseStartsTheSearchAgain();
 };
 
 void TstViewEditing::refusedTextIsSaidAndKept_data() {
@@ -316,6 +319,66 @@ void TstViewEditing::escapeClosesTheListWithoutAChoice() {
     QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(dw->getitemstring(1, u"部门"_s), u"D1"_s);
     QCOMPARE(changed.count(), 0);
+}
+
+// 部门's list: D1 财务部, D2 行政部, D3 仓库; the first two rows of the grid and
+// the card hold D1, the login-like form starts with no choice.
+void TstViewEditing::typingFindsAChoice_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    for (const QString& view : {u"grid"_s, u"card"_s}) {
+        const QByteArray v = view.toUtf8();
+        QTest::addRow("%s: initials", v.data()) << view << u"xz"_s << u"D2"_s << u"行政部"_s;
+        QTest::addRow("%s: initial past the choice", v.data())
+            << view << u"c"_s << u"D3"_s << u"仓库"_s;
+        QTest::addRow("%s: back round to the choice", v.data())
+            << view << u"cw"_s << u"D1"_s << u"财务部"_s;
+        QTest::addRow("%s: code", v.data()) << view << u"d3"_s << u"D3"_s << u"仓库"_s;
+        QTest::addRow("%s: nothing found", v.data()) << view << u"q"_s << u"D1"_s << u"财务部"_s;
+    }
+    QTest::newRow("form: first of the initial") << u"form"_s << u"c"_s << u"D1"_s << u"财务部"_s;
+    QTest::newRow("form: initials") << u"form"_s << u"ck"_s << u"D3"_s << u"仓库"_s;
+}
+
+void TstViewEditing::typingFindsAChoice() {
+    QFETCH(QString, view);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    ControlFixture f;
+    const QString column = view == u"form"_s ? u"name"_s : u"部门"_s;
+    DataViewControl* dw = view == u"grid"_s   ? f.open(itemsGridView())
+                          : view == u"card"_s ? f.open(itemsCardView(), QSize(700, 200))
+                                              : f.open(loginFormView(), QSize(400, 120));
+    if (view == u"form"_s) dw->insertrow(0);
+    typeInto(dw, 1, column, typed);
+    QListView* list = openList();
+    QVERIFY(list);
+    QCOMPARE(list->currentIndex().data(Qt::AccessibleTextRole).toString(), stored + u' ' + shown);
+    pressKey(Qt::Key_Return);
+    QVERIFY(!openList());
+    QCOMPARE(dw->getitemstring(1, column), stored);
+    QCOMPARE(focusedText(), shown);
+}
+
+// What is typed after a second's pause is a search of its own.
+void TstViewEditing::aPauseStartsTheSearchAgain() {
+    ControlFixture f;
+    DataViewControl* dw = f.open(itemsGridView());
+    typeInto(dw, 1, u"部门"_s, u"cx"_s);
+    QListView* list = openList();
+    QVERIFY(list);
+    QCOMPARE(list->currentIndex().row(), 2);  // 仓库: nothing starts with "cx"
+    QTest::qWait(1200);
+    typeText(u"x"_s);
+    QCOMPARE(list->currentIndex().row(), 1);
+    typeText(u"z"_s);
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTest::qWait(1200);
+    typeText(u"d1"_s);
+    QCOMPARE(list->currentIndex().row(), 0);
 }
 
 QTEST_MAIN(TstViewEditing)
