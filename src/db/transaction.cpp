@@ -209,7 +209,8 @@ Expected<qint64> Transaction::queryEach(const QString& sql, const QList<Param>& 
                           [&] {
                               count = 0;
                               sink.restart();
-                          }};
+                          },
+                          sink.stopped};
     std::unique_ptr<odbc::Statement> statement = prepare(*connection_, sql, params, error);
     const bool read = statement && odbc::readRows(*statement, columns, counted, error, progress);
     statement.reset();

@@ -2,6 +2,7 @@
 
 #include "control_test_keys.h"
 #include "dataview/widgets/data_view_control.h"
+#include "dataview/widgets/window_retrieval.h"
 #include "ui/window_units.h"
 
 #include <QMdiSubWindow>
@@ -10,6 +11,15 @@
 using namespace Qt::StringLiterals;
 
 namespace pelx::test {
+
+bool waitForRetrievals(QWidget* window) {
+    if (!window) return true;
+    for (WindowRetrieval* retrieval : window->findChildren<WindowRetrieval*>()) {
+        QSignalSpy finished(retrieval, &WindowRetrieval::finished);
+        if (retrieval->isRunning() && !finished.wait(60000)) return false;
+    }
+    return true;
+}
 
 WindowFixture::WindowFixture(bool demo) : db_(demo), area_(std::make_unique<QMdiArea>()) {
     globals_.sqlca = &db_.sqlca();
@@ -23,12 +33,23 @@ WindowFixture::WindowFixture(bool demo) : db_(demo), area_(std::make_unique<QMdi
 }
 
 QWidget* WindowFixture::open(const WindowEntry& entry) {
+    start(entry);
+    if (!waitForRetrievals(window_)) qWarning("the window's retrieval did not end");
+    return window_;
+}
+
+QWidget* WindowFixture::start(const WindowEntry& entry) {
     window_ = entry.make(globals_);
     sheet_ = area_->addSubWindow(window_, entry.titleBar);
     sheet_->resize(unitsToPixels(entry.designSize));
     sheet_->show();
     area_->setActiveSubWindow(sheet_);
     return window_;
+}
+
+void WindowFixture::activateAgain() {
+    area_->setActiveSubWindow(nullptr);
+    area_->setActiveSubWindow(sheet_);
 }
 
 DataViewControl* WindowFixture::dw_1() const {
@@ -42,6 +63,7 @@ QPushButton* WindowFixture::button(const QString& name) const {
 void WindowFixture::click(const QString& name) {
     QPushButton* b = button(name);
     if (b && b->isVisible()) b->click();
+    if (!waitForRetrievals(window_)) qWarning("the window's retrieval did not end");
 }
 
 QString WindowFixture::buttons() const {

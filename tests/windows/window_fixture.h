@@ -18,6 +18,10 @@ class DataViewControl;
 
 namespace pelx::test {
 
+// Lets the retrievals the window has requested or is running end (they read in
+// the background); false when one did not within a minute.
+bool waitForRetrievals(QWidget* window);
+
 // A delivered register (code tables and the administrator "admin"), the
 // globals every window is handed, and a client area in which windows open as
 // sheets, as the frame opens them.
@@ -29,8 +33,13 @@ public:
     Globals& globals() { return globals_; }
     ScriptedMessageBoxes& messages() { return messages_; }
 
-    // Builds the window of the entry and shows it as the active sheet.
+    // Builds the window of the entry and shows it as the active sheet, its
+    // rows retrieved.
     QWidget* open(const WindowEntry& entry);
+    // The same without waiting for the rows.
+    QWidget* start(const WindowEntry& entry);
+    // The sheet loses the front and comes back to it.
+    void activateAgain();
     QWidget* window() const { return window_; }
     QMdiSubWindow* sheet() const { return sheet_; }
     // The window and the sheet that holds it are both there.
@@ -38,7 +47,8 @@ public:
 
     DataViewControl* dw_1() const;
     QPushButton* button(const QString& name) const;
-    // Clicks a button as the operator does (nothing when it is disabled or hidden).
+    // Clicks a button as the operator does (nothing when it is disabled or
+    // hidden), and lets a retrieval it starts end.
     void click(const QString& name);
     // The enabled state of cb_1 to cb_4 as "1101", and the caption of cb_3.
     QString buttons() const;

@@ -4,9 +4,9 @@
 #include "dataview/core/display_format.h"
 #include "dataview/core/item_check.h"
 #include "dataview/core/item_text.h"
-#include "dataview/core/retrieval.h"
 #include "dataview/core/row_buffer.h"
 #include "dataview/core/store_writer.h"
+#include "dataview/core/view_rows.h"
 #include "db/transaction.h"
 #include "text/password_hash.h"
 #include "text/runtime_functions.h"
@@ -106,28 +106,25 @@ DataStore* DataStore::createDropDownStore(const ViewDef& view) {
 
 Expected<int> DataStore::retrieve(const QVariantList& arguments) {
     d_->arguments = arguments;
-    if (!definition_.retrieves || definition_.table.isEmpty()) {
-        d_->rows.clear();
-        emit reset();
-        return 0;
-    }
+    if (!definition_.retrieves || definition_.table.isEmpty())
+        return takeRetrieved(arguments, RowBuffer());
     if (!transaction_) return Failure{kNotConnected};
-    if (arguments.size() < definition_.arguments.size())
-        return Failure{u"缺少检索参数“%1”"_s.arg(definition_.arguments.at(arguments.size()))};
-    const QString sql = retrievalSql(definition_, transaction_->dialect());
     const auto progress = [this](qsizetype read) { emit retrieveProgress(read); };
-    RowBuffer rows;
-    Row scratch;
-    const RowSink sink{
-        [&](Row& row) { rows.append(completeRow(definition_, arguments, row, scratch)); },
-        [&rows] { rows.clear(); }};
-    const Expected<qint64> read =
-        transaction_->queryEach(sql, {}, retrievedTypes(definition_), sink, progress);
-    if (!read) return read.failure();
-    sortOnGroup(definition_, rows);
+    Expected<RowBuffer> rows = readViewRows(definition_, *transaction_, arguments, {progress});
+    if (!rows) return rows.failure();
+    return takeRetrieved(arguments, std::move(rows.value()));
+}
+
+int DataStore::takeRetrieved(const QVariantList& arguments, RowBuffer rows) {
+    d_->arguments = arguments;
     d_->rows = std::move(rows);
     emit reset();
     return rowCount();
+}
+
+void DataStore::clear() {
+    d_->rows.clear();
+    emit reset();
 }
 
 QVariantList DataStore::retrievalArguments() const {

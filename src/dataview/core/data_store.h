@@ -17,6 +17,7 @@
 
 namespace pelx {
 
+class RowBuffer;
 class Transaction;
 
 // Finds a view definition by name (the model's catalogue); used for drop-down lists.
@@ -48,6 +49,12 @@ public:
     // which are evaluated once per row here and again only for a row whose values
     // change; a view that reads nothing has no rows.
     Expected<int> retrieve(const QVariantList& arguments = {});
+    // Rows read elsewhere for the arguments (see BackgroundRetrieval) become the
+    // rows, as after a retrieve; the row count.
+    int takeRetrieved(const QVariantList& arguments, RowBuffer rows);
+    // Drops every row, as a retrieval that found none would (after one that
+    // failed, so that nothing is shown as the register's).
+    void clear();
     QVariantList retrievalArguments() const;
     // Appends (before = 0) or inserts a row holding the initial values; its number.
     Expected<int> insertRow(int before);

@@ -89,6 +89,10 @@ Pass readPass(Statement& statement, std::vector<ColumnBuffer>& buffers, const Ro
         if (!passBlock(buffers, fetched, sink, error)) return Pass::Failed;
         read += fetched;
         if (progress) progress(read);
+        if (sink.stopped && sink.stopped()) {
+            error = Error::ofText(u"检索已取消"_s);
+            return Pass::Failed;
+        }
     }
 }
 

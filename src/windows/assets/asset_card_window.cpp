@@ -2,6 +2,7 @@
 
 #include "dataview/widgets/context_menu.h"
 #include "dataview/widgets/data_view_control.h"
+#include "dataview/widgets/window_retrieval.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
 #include "ui/window_units.h"
@@ -41,12 +42,17 @@ AssetCardWindow::AssetCardWindow(Globals& globals, QWidget* parent)
     dw_1->contextMenu().addEntries([this](QMenu& menu) { addCardEntries(menu); });
 }
 
-// The columns are left editable; on an empty register (or a failed retrieval)
-// an empty first card is offered and "确定" is the way on.
+// The columns are left editable; on an empty register an empty first card is
+// offered and "确定" is the way on. A retrieval that failed offers none: the
+// register is not known to be empty.
 void AssetCardWindow::open() {
     dw_1->settransobject(*globals_.sqlca);
-    const int zrow = dw_1->retrieve();
-    if (zrow >= 1) return;
+    retrieval_->request({}, [this](int rows) {
+        if (rows < 1) offerEmptyCard();
+    });
+}
+
+void AssetCardWindow::offerEmptyCard() {
     const int row = dw_1->insertrow(0);
     dw_1->scrolltorow(row);
     dw_1->setrow(row);

@@ -28,6 +28,7 @@ protected:
     void rowClicked(int row) override;
 
 private:
+    void offerEmptyCard();
     void addCardEntries(QMenu& menu);
     bool currentCardChanged() const;
     bool onlyCurrentCardPending() const;

@@ -2,6 +2,7 @@
 
 #include "dataview/widgets/data_view_control.h"
 #include "dataview/widgets/view_style.h"
+#include "dataview/widgets/window_retrieval.h"
 #include "db/transaction.h"
 #include "model/view_catalog.h"
 #include "ui/globals.h"
@@ -68,6 +69,9 @@ void ListWindow::createControls(const ListWindowDef& definition) {
     // The sheet opens with the keyboard in the grid.
     dw_1->setFocus();
 
+    retrieval_ = new WindowRetrieval(*dw_1, *this, globals_, {dw_1, cb_1, cb_2, cb_3, cb_4});
+    retrieval_->repeatWhenActivated();
+
     connect(cb_5, &QPushButton::clicked, this, [this] { closeWindow(this); });
     connect(cb_4, &QPushButton::clicked, this, &ListWindow::save);
     connect(cb_3, &QPushButton::clicked, this, &ListWindow::modifyOrCancel);
@@ -78,8 +82,8 @@ void ListWindow::createControls(const ListWindowDef& definition) {
 
 void ListWindow::open() {
     dw_1->settransobject(*globals_.sqlca);
-    dw_1->retrieve();
     uf_set_protect(*dw_1, 1);
+    retrieval_->request({});
 }
 
 // Text refused by accepttext stays in its field and stops the add, so that
@@ -114,7 +118,7 @@ void ListWindow::modifyOrCancel() {
     cb_1->setEnabled(true);
     cb_2->setEnabled(true);
     cb_4->setEnabled(false);
-    dw_1->retrieve();
+    retrieval_->request({});
     rowsAdded_ = false;
     uf_set_protect(*dw_1, 1);
     cb_3->setText(kModify);

@@ -12,6 +12,7 @@ class QPushButton;
 namespace pelx {
 
 class DataViewControl;
+class WindowRetrieval;
 struct Globals;
 
 // What tells one list maintenance window from another.
@@ -37,7 +38,8 @@ class ListWindow : public QWidget {
 public:
     ListWindow(const ListWindowDef& definition, Globals& globals, QWidget* parent = nullptr);
 
-    // The window's open event: binds dw_1, retrieves every row, protects them.
+    // The window's open event: binds dw_1, protects its columns and retrieves
+    // every row (in the background: see WindowRetrieval).
     virtual void open();
     // Whether dw_1 holds a row added, changed or deleted and not saved.
     bool hasPendingChanges() const;
@@ -67,6 +69,7 @@ protected:
     QPushButton* cb_2 = nullptr;  // 删除
     QPushButton* cb_1 = nullptr;  // 增加
     QGroupBox* gb_1 = nullptr;
+    WindowRetrieval* retrieval_ = nullptr;
 
 private:
     void createControls(const ListWindowDef& definition);

@@ -1,10 +1,10 @@
 #include "windows/reports/allocation_window.h"
 
 #include "dataview/widgets/data_view_control.h"
+#include "dataview/widgets/window_retrieval.h"
 #include "ui/globals.h"
 #include "ui/window_controls.h"
 #include "windows/reports/report_controls.h"
-#include "windows/reports/retrieval_progress.h"
 
 #include <QPushButton>
 
@@ -19,8 +19,9 @@ AllocationWindow::AllocationWindow(Globals& globals, QWidget* parent) : QWidget(
     dw_1 = reportControl(globals, u"dw_zjfp"_s, {32, 200, 3872, 1548}, this);
     setTabOrder(cb_1, dw_1);
     connect(cb_1, &QPushButton::clicked, this, [this] { closeWindow(this); });
-    const RetrievalProgress progress(dw_1->store(), globals.helpLine);
-    dw_1->retrieve();
+    auto* retrieval = new WindowRetrieval(*dw_1, *this, globals, {dw_1});
+    retrieval->repeatWhenActivated();
+    retrieval->request({});
 }
 
 }  // namespace pelx

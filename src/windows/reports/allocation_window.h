@@ -10,7 +10,8 @@ class DataViewControl;
 struct Globals;
 
 // w_zjfp: the depreciation expense allocation table, retrieved once when the
-// window opens; "退出" closes it.
+// window opens (again on activation after a retrieval that failed); "退出"
+// closes it.
 class AllocationWindow : public QWidget {
     Q_OBJECT
 public:

@@ -1,13 +1,13 @@
 #include "windows/reports/asset_report_window.h"
 
 #include "dataview/widgets/data_view_control.h"
+#include "dataview/widgets/window_retrieval.h"
 #include "text/runtime_functions.h"
 #include "ui/date_mask_edit.h"
 #include "ui/globals.h"
 #include "ui/window_controls.h"
 #include "ui/window_units.h"
 #include "windows/reports/report_controls.h"
-#include "windows/reports/retrieval_progress.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -41,6 +41,7 @@ void AssetReportWindow::createControls(const QString& view) {
     setTabOrder(dw_1, cb_2);
     setTabOrder(cb_2, cb_1);
     em_1->setFocus();  // first in the tab order: the date is what one types here
+    retrieval_ = new WindowRetrieval(*dw_1, *this, globals_, {dw_1, cb_1});
     connect(cb_1, &QPushButton::clicked, this, &AssetReportWindow::retrieve);
     connect(cb_2, &QPushButton::clicked, this, [this] { closeWindow(this); });
 }
@@ -48,8 +49,7 @@ void AssetReportWindow::createControls(const QString& view) {
 void AssetReportWindow::retrieve() {
     const std::optional<QDate> rq = em_1->take();
     if (!rq) return;
-    const RetrievalProgress progress(dw_1->store(), globals_.helpLine);
-    dw_1->retrieve({*rq});
+    retrieval_->request({*rq});
 }
 
 // As a sheet the window is activated through its sub-window, which it follows

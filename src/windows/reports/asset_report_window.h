@@ -10,6 +10,7 @@ namespace pelx {
 
 class DataViewControl;
 class DateMaskEdit;
+class WindowRetrieval;
 struct Globals;
 
 // w_pelxqd and w_pelxtj: every asset with its depreciation for the month of the
@@ -23,7 +24,8 @@ public:
 
     DataViewControl* report() const { return dw_1; }
     DateMaskEdit* dateField() const { return em_1; }
-    // The same retrieval as on activation: with the date in em_1.
+    // The same retrieval as on activation: with the date in em_1, in the
+    // background (see WindowRetrieval).
     void retrieve();
 
 protected:
@@ -39,6 +41,7 @@ private:
     QPushButton* cb_1 = nullptr;
     DateMaskEdit* em_1 = nullptr;
     DataViewControl* dw_1 = nullptr;
+    WindowRetrieval* retrieval_ = nullptr;
 };
 
 }  // namespace pelx

@@ -67,6 +67,7 @@ std::unique_ptr<AllocationWindow> openWindow(ReportRegister& r, QSize size = QSi
     auto window = std::make_unique<AllocationWindow>(r.globals());
     window->show();
     window->report()->resize(size);
+    if (!waitForRetrievals(window.get())) qWarning("the window's retrieval did not end");
     return window;
 }
 
@@ -171,6 +172,7 @@ void TstAllocationWindow::retrievedOnceWhenOpened() {
     window->hide();
     window->show();
     window->activateWindow();
+    QVERIFY(waitForRetrievals(window.get()));
     QCOMPARE(window->report()->rowcount(), 4);
     QCOMPARE(openWindow(r)->report()->rowcount(), 5);
 }

@@ -137,19 +137,22 @@ bool exposes(QWidget* widget, QAccessible::Role role, const QString& name) {
     return false;
 }
 
-// A window shown as a window of its own, so that showing it activates it.
+// A window shown as a window of its own, so that showing it activates it;
+// its rows retrieved.
 std::unique_ptr<AssetReportWindow> openWindow(ReportRegister& r, const QString& view) {
     auto window = std::make_unique<AssetReportWindow>(r.globals(), view);
     window->resize(800, 400);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
+    if (!waitForRetrievals(window.get())) qWarning("the window's retrieval did not end");
     return window;
 }
 
 void retrieveFor(AssetReportWindow* window, const QDate& rq) {
     window->dateField()->setDate(rq);
     window->findChild<QPushButton*>(u"cb_1"_s)->click();
+    if (!waitForRetrievals(window)) qWarning("the window's retrieval did not end");
 }
 
 }  // namespace
@@ -351,6 +354,7 @@ void TstAssetReportWindows::retrievesOnActivationNotOnTyping() {
     area.show();
     QVERIFY(QTest::qWaitForWindowActive(&area));
     area.setActiveSubWindow(listSheet);
+    QVERIFY(waitForRetrievals(list) && waitForRetrievals(statistics));
     const auto rq = [list] { return list->report()->store().retrievalArguments().value(0); };
     QCOMPARE(rq(), QVariant(today()));
     list->dateField()->setFocus();
@@ -360,6 +364,7 @@ void TstAssetReportWindows::retrievesOnActivationNotOnTyping() {
     QCOMPARE(rq(), QVariant(today()));
     area.setActiveSubWindow(statisticsSheet);
     area.setActiveSubWindow(listSheet);
+    QVERIFY(waitForRetrievals(list) && waitForRetrievals(statistics));
     QCOMPARE(rq(), QVariant(QDate(2020, 1, 15)));
 }
 

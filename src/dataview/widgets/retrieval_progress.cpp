@@ -1,4 +1,4 @@
-#include "windows/reports/retrieval_progress.h"
+#include "dataview/widgets/retrieval_progress.h"
 
 #include "dataview/core/data_store.h"
 #include "ui/help_line.h"
