@@ -33,6 +33,12 @@ bool closeWindow(QWidget* window) {
     return window->close();
 }
 
+bool isInFront(const QWidget* window) {
+    auto* sheet = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!sheet) return window->isActiveWindow();
+    return sheet->mdiArea() && sheet->mdiArea()->activeSubWindow() == sheet;
+}
+
 void bringToFront(QWidget* window) {
     auto* sheet = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (!sheet || !sheet->mdiArea()) return;

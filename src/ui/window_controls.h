@@ -27,4 +27,8 @@ bool closeWindow(QWidget* window);
 // so that a question about it is asked in front of it.
 void bringToFront(QWidget* window);
 
+// Whether the working window is the one in front: the active sheet when it is
+// one, else the active window.
+bool isInFront(const QWidget* window);
+
 }  // namespace pelx

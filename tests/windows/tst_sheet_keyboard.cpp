@@ -24,7 +24,8 @@ WindowCatalog everyWindow() {
     return maintenanceWindows() + assetWindows() + reportWindows();
 }
 
-// A frame over the register with two sheets open: `other`, then `window` in front.
+// A frame over the register with two sheets open: `other`, then `window` in
+// front, their rows retrieved.
 struct TwoSheets {
     TwoSheets(WindowFixture& f, const QString& window, const QString& other)
         : frame(f.globals(), everyWindow(), u"x"_s) {
@@ -35,6 +36,8 @@ struct TwoSheets {
         behind = frame.clientArea()->activeSubWindow();
         emit frame.menu()->openWindow(window);
         front = frame.clientArea()->activeSubWindow();
+        if (!waitForRetrievals(behind->widget()) || !waitForRetrievals(front->widget()))
+            qWarning("a sheet's retrieval did not end");
     }
     QMdiSubWindow* active() const { return frame.clientArea()->activeSubWindow(); }
 

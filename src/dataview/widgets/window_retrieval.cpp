@@ -5,9 +5,9 @@
 #include "db/refusal.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
+#include "ui/window_controls.h"
 
 #include <QEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QShortcut>
 #include <QTimer>
@@ -65,7 +65,7 @@ void WindowRetrieval::begin() {
 // The keyboard stays in the window in front, on a control that still takes it,
 // so that Escape reaches the window.
 void WindowRetrieval::keepKeyboard() {
-    if (!focus_ || focus_->isEnabled() || !isInFront()) return;
+    if (!focus_ || focus_->isEnabled() || !isInFront(&window_)) return;
     const QList<QWidget*> children = window_.findChildren<QWidget*>();
     for (QWidget* child : children) {
         if (!child->isEnabled() || !child->isVisible() || !(child->focusPolicy() & Qt::TabFocus))
@@ -82,13 +82,7 @@ void WindowRetrieval::end() {
     progress_.reset();
     for (qsizetype i = 0; i < waiting_.size(); ++i)
         if (waiting_.at(i)) waiting_.at(i)->setEnabled(wasEnabled_.at(i));
-    if (focus_ && focus_->isEnabled() && isInFront()) focus_->setFocus();
-}
-
-bool WindowRetrieval::isInFront() const {
-    auto* sheet = qobject_cast<QMdiSubWindow*>(window_.parentWidget());
-    if (!sheet) return window_.isActiveWindow();
-    return sheet->mdiArea() && sheet->mdiArea()->activeSubWindow() == sheet;
+    if (focus_ && focus_->isEnabled() && isInFront(&window_)) focus_->setFocus();
 }
 
 void WindowRetrieval::retrieved(int rows) {

@@ -55,7 +55,6 @@ private:
     void begin();
     void keepKeyboard();
     void end();
-    bool isInFront() const;
     void retrieved(int rows);
     void failed(const Failure& failure);
     void followSheet();

@@ -5,6 +5,7 @@
 #include "dataview/widgets/window_retrieval.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
+#include "ui/window_controls.h"
 #include "ui/window_units.h"
 #include "windows/assets/card_position_label.h"
 
@@ -52,11 +53,13 @@ void AssetCardWindow::open() {
     });
 }
 
+// The keyboard goes to the card only in the window in front: a sheet behind
+// that is given the keyboard comes to the front.
 void AssetCardWindow::offerEmptyCard() {
     const int row = dw_1->insertrow(0);
     dw_1->scrolltorow(row);
     dw_1->setrow(row);
-    dw_1->setfocus();
+    if (isInFront(this)) dw_1->setfocus();
     cb_1->setEnabled(false);
     cb_4->setEnabled(true);
 }

@@ -409,6 +409,7 @@ void TstAssetReportWindows::notADateIsRefused() {
     else
         QTest::keyClick(em_1, how == u"Tab"_s ? Qt::Key_Tab : Qt::Key_Return);
     QCOMPARE(register_->messages().texts(), QStringList{u"请输入有效的日期(yyyy-mm-dd)"_s});
+    QVERIFY(waitForRetrievals(window.get()));
     QCOMPARE(em_1->text(), u"2026-12-20"_s);
     QCOMPARE(window->report()->store().retrievalArguments(), QVariantList{QDate(2026, 12, 20)});
     QCOMPARE(shownFigures(window->report(), 1), figures);
@@ -416,6 +417,7 @@ void TstAssetReportWindows::notADateIsRefused() {
     // and a date typed then is taken
     typeOver(u"20261020"_s);
     QTest::mouseClick(cb_1, Qt::LeftButton);
+    QVERIFY(waitForRetrievals(window.get()));
     QCOMPARE(register_->messages().texts().size(), 1);
     QCOMPARE(window->report()->store().retrievalArguments(), QVariantList{QDate(2026, 10, 20)});
 }
