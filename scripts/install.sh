@@ -10,6 +10,7 @@ packages=(
   libsodium-dev sqlite3 libsqlite3-dev
   fonts-arphic-uming fonts-wqy-zenhei fonts-noto-cjk
   clang-format xvfb xauth
+  file desktop-file-utils appstream
 )
 
 if [ "$(id -u)" -eq 0 ]; then
