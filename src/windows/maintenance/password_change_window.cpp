@@ -105,6 +105,10 @@ void PasswordChangeWindow::changePassword() {
         sle_2->setFocus();
         return;
     }
+    // The login refuses an empty password, so an account given one is locked out.
+    if (xmm.isEmpty() &&
+        globals_.messages->ask(kTitle, u"新密码为空，将无法登陆。仍要修改吗？"_s) != 1)
+        return;
     if (!writePassword(xmm)) {
         globals_.messages->message(kTitle, u"密码修改失败"_s);
         return;

@@ -21,6 +21,8 @@ private slots:
     void opensOnTheOldPassword();
     void change_data();
     void change();
+    void emptyNewPasswordAsksFirst_data();
+    void emptyNewPasswordAsksFirst();
     void nullStoredPasswordNeverMatches();
     void clearStoredPasswordIsCompared();
 
@@ -87,8 +89,6 @@ void TstPasswordChange::change_data() {
                              << u"密码修改成功"_s << u"new"_s;
     QTest::newRow("blanks stripped") << u"admin"_s << u"  old pass "_s << u" new"_s << u"new  "_s
                                      << u"密码修改成功"_s << u"new"_s;
-    QTest::newRow("both empty") << u"admin"_s << u"old pass"_s << u""_s << u""_s
-                                << u"密码修改成功"_s << u""_s;
     QTest::newRow("old wrong") << u"admin"_s << u"Old pass"_s << u"new"_s << u"new"_s
                                << u"您输入的原始密码不正确"_s << u"old pass"_s;
     QTest::newRow("old wrong before mismatch")
@@ -140,6 +140,35 @@ void TstPasswordChange::change() {
     if (oldWrong) QCOMPARE(QApplication::focusWidget(), field(u"sle_1"_s));
     if (message.startsWith(u"输入的内容"_s))
         QCOMPARE(QApplication::focusWidget(), field(u"sle_2"_s));
+}
+
+// The login never takes an empty password: the change asks before it locks the
+// account out, and stores it only on Yes.
+void TstPasswordChange::emptyNewPasswordAsksFirst_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("nowStored");
+    const QString question = u"新密码为空，将无法登陆。仍要修改吗？"_s;
+    QTest::newRow("yes") << 1 << QStringList{question, u"密码修改成功"_s} << u""_s;
+    QTest::newRow("no") << 2 << QStringList{question} << u"old pass"_s;
+}
+
+void TstPasswordChange::emptyNewPasswordAsksFirst() {
+    QFETCH(int, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, nowStored);
+    f->messages().answer({answer});
+    openAndType(u"old pass"_s, u"  "_s, u""_s);
+    f->click(u"cb_1"_s);
+    QCOMPARE(f->messages().texts(), messages);
+    QVERIFY(f->messages().shown().first().question);
+    QVERIFY(verifyPassword(stored(), nowStored));
+    if (answer == 1) {
+        QTRY_VERIFY(!f->isOpen());
+        return;
+    }
+    QVERIFY(f->isOpen());
+    QCOMPARE(field(u"sle_2"_s)->text(), u"  "_s);
 }
 
 void TstPasswordChange::nullStoredPasswordNeverMatches() {
