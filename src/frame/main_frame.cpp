@@ -2,6 +2,7 @@
 
 #include "frame/background_sheet.h"
 #include "frame/main_menu.h"
+#include "ui/frame_closing.h"
 #include "ui/globals.h"
 #include "ui/window_catalog.h"
 #include "ui/window_units.h"
@@ -126,9 +127,10 @@ void MainFrame::openSheet(const QString& window) {
 
 // Each sheet is asked to close, in the order of the client area; a sheet that
 // refuses (its close event ignored, say to keep changes not yet saved) keeps
-// the program running.
+// the program running. A sheet asked knows that the frame asks it.
 bool MainFrame::closeSheets() {
     for (QMdiSubWindow* sheet : mdi_1->subWindowList()) {
+        const ClosingWithFrame closing(sheet);
         if (!sheet->close()) {
             mdi_1->setActiveSubWindow(sheet);
             return false;

@@ -4,6 +4,7 @@
 #include "frame/picture_control.h"
 #include "support/scripted_message_boxes.h"
 #include "support/test_environment.h"
+#include "ui/frame_closing.h"
 #include "ui/globals.h"
 #include "ui/placeholder_sheet.h"
 #include "ui/window_catalog.h"
@@ -56,13 +57,16 @@ WindowCatalog testCatalog() {
     return catalog;
 }
 
-// A sheet that will not close while it is told to keep its changes.
+// A sheet that will not close while it is told to keep its changes; it notes
+// whether the frame was closing it each time it was asked.
 class KeepingSheet : public QWidget {
 public:
     bool keep = true;
+    QList<bool> askedByFrame;
 
 protected:
     void closeEvent(QCloseEvent* event) override {
+        askedByFrame << isClosingWithFrame(this);
         if (keep) event->ignore();
     }
 };
@@ -280,6 +284,9 @@ void MainFrameTest::aSheetThatWillNotCloseKeepsTheProgram() {
     QVERIFY(!f.frame->close());
     QCOMPARE(f.area()->subWindowList().size(), 1);
     QCOMPARE(f.area()->activeSubWindow()->widget(), keeping.data());
+
+    keeping->parentWidget()->close();  // its own close box
+    QCOMPARE(keeping->askedByFrame, (QList<bool>{true, true, false}));
 
     keeping->keep = false;
     f.entry(u"m_退出"_s)->trigger();

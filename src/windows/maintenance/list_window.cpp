@@ -5,6 +5,7 @@
 #include "dataview/widgets/window_retrieval.h"
 #include "db/transaction.h"
 #include "model/view_catalog.h"
+#include "ui/frame_closing.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
 #include "ui/window_controls.h"
@@ -25,6 +26,13 @@ namespace {
 const QString kTitle = u"提示"_s;
 const QString kModify = u"修改"_s;
 const QString kCancel = u"取消"_s;
+
+// Closed with the frame, one sheet after another may ask: each names its window.
+QString discardQuestion(QWidget* window) {
+    const QString question = u"数据已修改但未保存，确定放弃修改并关闭吗？"_s;
+    if (!isClosingWithFrame(window)) return question;
+    return u"“%1”的"_s.arg(window->windowTitle()) + question;
+}
 
 }  // namespace
 
@@ -196,8 +204,7 @@ void ListWindow::closeEvent(QCloseEvent* event) {
         const bool typedRefused = dw_1->accepttext() != 1;
         if (typedRefused || hasPendingChanges()) {
             bringToFront(this);
-            if (globals_.messages->ask(kTitle, u"数据已修改但未保存，确定放弃修改并关闭吗？"_s) !=
-                1) {
+            if (globals_.messages->ask(kTitle, discardQuestion(this)) != 1) {
                 event->ignore();
                 return;
             }

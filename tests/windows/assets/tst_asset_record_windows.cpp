@@ -126,7 +126,8 @@ void TstAssetRecordWindows::menuOpensEveryWindow() {
     QVERIFY(f->messages().shown().isEmpty());
 }
 
-// "退出" asks each sheet with pending changes; No on any keeps the program.
+// "退出" asks each sheet with pending changes, naming it; No on any keeps the
+// program. A sheet's own close asks without a name.
 void TstAssetRecordWindows::exitAsksEverySheet() {
     auto* frame = new MainFrame(f->globals(), maintenanceWindows() + assetWindows(), u"x"_s);
     QPointer<MainFrame> alive = frame;
@@ -140,19 +141,29 @@ void TstAssetRecordWindows::exitAsksEverySheet() {
         dw->parentWidget()->findChild<QPushButton*>(u"cb_1"_s)->click();
     }
     const QString discard = u"数据已修改但未保存，确定放弃修改并关闭吗？"_s;
+    const QString discardLbbh = u"“类别编号”的数据已修改但未保存，确定放弃修改并关闭吗？"_s;
+    const QString discardYggl = u"“员工管理”的数据已修改但未保存，确定放弃修改并关闭吗？"_s;
     f->messages().answer({1, 2});
     frame->menu()->entry(u"m_退出"_s)->trigger();
-    QCOMPARE(f->messages().texts(), (QStringList{discard, discard}));
+    QCOMPARE(f->messages().texts(), (QStringList{discardLbbh, discardYggl}));
     QVERIFY(alive);
     QCOMPARE(frame->clientArea()->subWindowList().size(), 2);
+    QMdiSubWindow* yggl = frame->clientArea()->activeSubWindow();
+    QCOMPARE(yggl->widget()->objectName(), u"w_yggl"_s);
+
+    // the one left is asked by its own close box as before
+    f->messages().clear();
+    f->messages().answer({2});
+    QVERIFY(!yggl->close());
+    QCOMPARE(f->messages().texts(), QStringList{discard});
     f->messages().clear();
     f->messages().answer({2});
     QVERIFY(!frame->close());
-    QCOMPARE(f->messages().texts(), QStringList{discard});
+    QCOMPARE(f->messages().texts(), QStringList{discardYggl});
     f->messages().clear();
     f->messages().answer({1});
     QVERIFY(frame->close());
-    QCOMPARE(f->messages().texts(), QStringList{discard});
+    QCOMPARE(f->messages().texts(), QStringList{discardYggl});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!alive);
 }
