@@ -65,6 +65,7 @@ private slots:
     void lockedSaveFailsAndKeepsRows();
     void unwritableSaveFailsWholeThenSavesWhole_data();
     void unwritableSaveFailsWholeThenSavesWhole();
+    void registerReadOnlyAtStartIsSavedOnceWritable();
     void clickHighlightsOneRow();
     void closeAsksOnlyWithPendingChanges_data();
     void closeAsksOnlyWithPendingChanges();
@@ -384,6 +385,29 @@ void TstListWindow::unwritableSaveFailsWholeThenSavesWhole() {
     QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存成功"_s}));
     QCOMPARE(sqliteRows(f->db().file(), count), QStringList{u"66"_s});
     QCOMPARE(f->buttons(), kBrowsing);
+}
+
+// SQLite opened the file for reading only; a save after it became writable
+// writes without a restart.
+void TstListWindow::registerReadOnlyAtStartIsSavedOnceWritable() {
+    Transaction& sqlca = *f->globals().sqlca;
+    WriteBlock block(f->db().file());
+    if (!block.blocking()) QSKIP("the file could not be made read-only");
+    QCOMPARE(sqlca.disconnect(), 0);
+    QCOMPARE(sqlca.connect(), 0);
+    openCodes();
+    f->click(u"cb_1"_s);
+    typeText(u"91"_s);
+    f->click(u"cb_4"_s);
+    QCOMPARE(
+        f->messages().texts(),
+        (QStringList{kAskSave, u"保存失败\n[SQLite]attempt to write a readonly database (8)"_s}));
+    block.release();
+    f->messages().clear();
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存成功"_s}));
+    QCOMPARE(sqliteRows(f->db().file(), u"select count(*) from 类别编号 where 类别编号 = '91'"_s),
+             QStringList{u"1"_s});
 }
 
 void TstListWindow::clickHighlightsOneRow() {
