@@ -6,6 +6,7 @@
 #include "dataview/widgets/data_view_control.h"
 #include "dataview/widgets/window_retrieval.h"
 #include "support/lock_holder.h"
+#include "ui/help_line.h"
 #include "window_fixture.h"
 #include "windows/assets/assets_windows.h"
 #include "windows/maintenance/maintenance_windows.h"
@@ -38,6 +39,13 @@ const WindowEntry& entry(const QString& name) {
 QStringList failures(ScriptedMessageBoxes& messages) {
     return messages.texts().filter(kFailed);
 }
+
+class RecordedHelpLine : public HelpLine {
+public:
+    QString microhelp() const override { return text; }
+    void setmicrohelp(const QString& shown) override { text = shown; }
+    QString text;
+};
 
 WindowRetrieval* retrievalOf(QWidget* window) {
     return window->findChild<WindowRetrieval*>();
@@ -202,6 +210,8 @@ void TstWindowRetrieval::escapeCancels_data() {
 
 void TstWindowRetrieval::escapeCancels() {
     QFETCH(QString, window);
+    RecordedHelpLine helpLine;
+    f->globals().helpLine = &helpLine;
     LockHolder lock(f->db().file(), LockHolder::Exclusive);
     QVERIFY(lock.holding());
     f->start(entry(window));
@@ -214,10 +224,12 @@ void TstWindowRetrieval::escapeCancels() {
     QTest::keyClick(focused, Qt::Key_Escape);
     QVERIFY(!retrievalOf(f->window())->isRunning());
     QVERIFY(f->dw_1()->isEnabled());
+    QCOMPARE(helpLine.text, u"检索已取消，未显示数据"_s);
     lock.release();
     settle();
     QCOMPARE(f->dw_1()->rowcount(), 0);
     QCOMPARE(f->messages().texts(), QStringList());
+    f->globals().helpLine = nullptr;
 }
 
 void TstWindowRetrieval::closingCancels() {

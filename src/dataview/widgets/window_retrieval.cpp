@@ -4,6 +4,7 @@
 #include "dataview/widgets/retrieval_progress.h"
 #include "db/refusal.h"
 #include "ui/globals.h"
+#include "ui/help_line.h"
 #include "ui/message_boxes.h"
 #include "ui/window_controls.h"
 
@@ -107,6 +108,8 @@ void WindowRetrieval::cancel() {
     unread_ = true;
     end();
     control_.store().clear();
+    // The empty view is not the register's: the help line says why it is empty.
+    if (globals_.helpLine) globals_.helpLine->setmicrohelp(u"检索已取消，未显示数据"_s);
     emit finished();
 }
 
