@@ -1,6 +1,7 @@
 #include "dataview/core/retrieval.h"
 
 #include "db/sql_dialect.h"
+#include "text/chinese_order.h"
 
 #include <QDate>
 
@@ -49,18 +50,26 @@ const Row& completeRow(const ViewDef& view, const QVariantList& arguments, Row& 
 }
 
 void sortOnGroup(const ViewDef& view, RowBuffer& rows) {
-    const int group = view.columnIndex(view.groupColumn);
-    if (group < 0) return;
-    const ValueType type = view.columns.at(group).type;
-    rows.sortStable(
-        group, [type](const QVariant& a, const QVariant& b) { return sortsBefore(type, a, b); });
+    if (view.columnIndex(view.groupColumn) < 0) return;
+    QStringList keys{view.groupColumn};
+    for (const QString& column : view.groupedSums.groupBy)
+        if (!keys.contains(column)) keys << column;
+    // Stable sorts from the last key to the first order the rows on all of them.
+    for (qsizetype k = keys.size() - 1; k >= 0; --k) {
+        const int column = view.columnIndex(keys.at(k));
+        if (column < 0) continue;
+        const ValueType type = view.columns.at(column).type;
+        rows.sortStable(column, [type](const QVariant& a, const QVariant& b) {
+            return sortsBefore(type, a, b);
+        });
+    }
 }
 
 bool sortsBefore(ValueType type, const QVariant& a, const QVariant& b) {
     if (!a.isValid() || !b.isValid()) return !a.isValid() && b.isValid();
     switch (type) {
         case ValueType::Char:
-            return a.toString() < b.toString();
+            return chineseBefore(a.toString(), b.toString());
         case ValueType::Long:
             return a.toInt() < b.toInt();
         case ValueType::Decimal:

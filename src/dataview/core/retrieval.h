@@ -23,10 +23,12 @@ QList<ValueType> retrievedTypes(const ViewDef& view);
 // may be moved out of `stored`.
 const Row& completeRow(const ViewDef& view, const QVariantList& arguments, Row& stored,
                        Row& scratch);
-// Sorts the rows (stably) on the view's group column, when it has one.
+// Sorts the rows (stably) on the view's group column, when it has one, and
+// within a group on the other columns its sums are grouped by.
 void sortOnGroup(const ViewDef& view, RowBuffer& rows);
 
-// Whether `a` sorts before `b` in a column of that type; an empty value first.
+// Whether `a` sorts before `b` in a column of that type; an empty value first,
+// texts in Chinese reading order (chineseBefore).
 bool sortsBefore(ValueType type, const QVariant& a, const QVariant& b);
 
 }  // namespace pelx

@@ -56,7 +56,7 @@ void ReportWidget::rebuild() {
     for (const ReportLine& line : lines_) heights << bandHeight(line.band);
     const int body =
         viewport()->height() - bandHeight(BandKind::Header) - bandHeight(BandKind::Footer);
-    pageStarts_ = paginate(heights, body);
+    pageStarts_ = paginate(heights, body, keptWithNext(lines_));
     // The page that now holds the line that headed the page shown.
     int page = 0;
     while (page + 1 < pageCount() && pageStarts_.at(page + 1) <= firstShownLine_) ++page;

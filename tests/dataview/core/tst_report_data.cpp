@@ -1,7 +1,8 @@
 // Reports over a data store: grouped-sum queries, computed columns evaluated per
 // row, sorting and grouping on a column, the sums of groups and of all rows
 // (cells without a value add nothing), the order of a report's lines, the texts
-// of band items and the pages a report is cut into.
+// of band items and the pages a report is cut into, with sums kept on the page
+// of their rows.
 #include "dataview/core/data_store.h"
 #include "dataview/core/pagination.h"
 #include "dataview/core/report_data.h"
@@ -121,6 +122,7 @@ private slots:
     void bandItemTexts();
     void pages_data();
     void pages();
+    void linesKeptWithTheNext();
 };
 
 void TstReportData::groupedSumsMergeRowsPerGroupPair() {
@@ -129,11 +131,15 @@ void TstReportData::groupedSumsMergeRowsPerGroupPair() {
     DataStore store(allocationView());
     QVERIFY(store.setTransObject(&db.sqlca()));
     QCOMPARE(store.retrieve().valueOr(-1), 4);
-    // Sorted on 类别 (制 before 管); 制造/车间 is one row holding the sum of its two rows.
-    QCOMPARE(store.getItemString(1, u"类别"_s), u"制造"_s);
-    QCOMPARE(store.getItemString(1, u"部门"_s), u"车间"_s);
-    QCOMPARE(store.getItemString(1, u"合计金额"_s), u"50.05"_s);
-    for (int row = 2; row <= 4; ++row) QCOMPARE(store.getItemString(row, u"类别"_s), u"管理"_s);
+    // In pinyin order on 类别, then 部门 (guan before zhi, cai before cang before xing;
+    // their character codes run the other way); 制造/车间 is one row holding the sum
+    // of its two rows.
+    QStringList order;
+    for (int row = 1; row <= 4; ++row)
+        order << store.getItemString(row, u"类别"_s) + u'/' + store.getItemString(row, u"部门"_s);
+    QCOMPARE(order,
+             (QStringList{u"管理/财务部"_s, u"管理/仓库"_s, u"管理/行政部"_s, u"制造/车间"_s}));
+    QCOMPARE(store.getItemString(4, u"合计金额"_s), u"50.05"_s);
 }
 
 void TstReportData::groupsHaveOneHeaderTheirRowsAndOneTrailer() {
@@ -145,14 +151,12 @@ void TstReportData::groupsHaveOneHeaderTheirRowsAndOneTrailer() {
     ReportData report(store);
     QCOMPARE(report.groups().size(), 2);
     const QStringList kinds = lineKinds(report);
-    QCOMPARE(kinds.mid(0, 3), (QStringList{u"H:制造"_s, u"D:车间"_s, u"T"_s}));
-    QCOMPARE(kinds.at(3), u"H:管理"_s);
-    QCOMPARE(kinds.mid(4, 3).filter(u"D:"_s).size(), 3);
-    QCOMPARE(kinds.mid(7), (QStringList{u"T"_s, u"S"_s}));
+    QCOMPARE(kinds, (QStringList{u"H:管理"_s, u"D:财务部"_s, u"D:仓库"_s, u"D:行政部"_s, u"T"_s,
+                                 u"H:制造"_s, u"D:车间"_s, u"T"_s, u"S"_s}));
     // The empty cell of 仓库 adds nothing; 行政部's two rows are one.
     const BandItem sum = allocationView().bands.groupTrailer.items.first();
-    QCOMPARE(report.itemText(sum, {BandKind::GroupTrailer, 0, 0}), u"50.05"_s);
-    QCOMPARE(report.itemText(sum, {BandKind::GroupTrailer, 0, 1}), u"120.50"_s);
+    QCOMPARE(report.itemText(sum, {BandKind::GroupTrailer, 0, 0}), u"120.50"_s);
+    QCOMPARE(report.itemText(sum, {BandKind::GroupTrailer, 0, 1}), u"50.05"_s);
     QCOMPARE(report.itemText(sum, {BandKind::Summary, 0, -1}), u"170.55"_s);
 }
 
@@ -216,20 +220,58 @@ void TstReportData::bandItemTexts() {
 void TstReportData::pages_data() {
     QTest::addColumn<QList<int>>("heights");
     QTest::addColumn<int>("body");
+    QTest::addColumn<QList<bool>>("keep");
     QTest::addColumn<QList<int>>("starts");
-    QTest::newRow("no lines") << QList<int>{} << 100 << QList<int>{0};
-    QTest::newRow("all fit") << QList<int>{20, 20, 20} << 60 << QList<int>{0};
-    QTest::newRow("one over") << QList<int>{20, 20, 20, 20} << 60 << QList<int>{0, 3};
-    QTest::newRow("three pages") << QList<int>{30, 30, 30, 30, 30} << 60 << QList<int>{0, 2, 4};
-    QTest::newRow("line higher than a page") << QList<int>{90, 10} << 60 << QList<int>{0, 1};
-    QTest::newRow("no room at all") << QList<int>{10, 10} << 0 << QList<int>{0, 1};
+    const QList<bool> none;
+    QTest::newRow("no lines") << QList<int>{} << 100 << none << QList<int>{0};
+    QTest::newRow("all fit") << QList<int>{20, 20, 20} << 60 << none << QList<int>{0};
+    QTest::newRow("one over") << QList<int>{20, 20, 20, 20} << 60 << none << QList<int>{0, 3};
+    QTest::newRow("three pages") << QList<int>{30, 30, 30, 30, 30} << 60 << none
+                                 << QList<int>{0, 2, 4};
+    QTest::newRow("line higher than a page")
+        << QList<int>{90, 10} << 60 << none << QList<int>{0, 1};
+    QTest::newRow("no room at all") << QList<int>{10, 10} << 0 << none << QList<int>{0, 1};
+    // Header, row, row, trailer: the last row goes over with its trailer.
+    QTest::newRow("trailer with its row")
+        << QList<int>{20, 20, 20, 20} << 60 << QList<bool>{true, false, true, false}
+        << QList<int>{0, 2};
+    // The header does not stay behind at the foot of a page.
+    QTest::newRow("header with its row")
+        << QList<int>{20, 20, 20, 20} << 60 << QList<bool>{false, false, true, false}
+        << QList<int>{0, 2};
+    // Lines kept together go over together, however many.
+    QTest::newRow("a chain goes over")
+        << QList<int>{20, 20, 20, 20, 20} << 80 << QList<bool>{false, true, true, true, false}
+        << QList<int>{0, 1};
+    // Kept together from the top of the page: higher than a page, they are cut.
+    QTest::newRow("chain from the top") << QList<int>{20, 20, 20, 20} << 60
+                                        << QList<bool>{true, true, true, false} << QList<int>{0, 3};
+    // A page that begins with lines moved over is filled from them on.
+    QTest::newRow("next page too")
+        << QList<int>{30, 30, 30, 30, 30, 30} << 60
+        << QList<bool>{false, false, false, true, false, false} << QList<int>{0, 2, 3, 5};
 }
 
 void TstReportData::pages() {
     QFETCH(QList<int>, heights);
     QFETCH(int, body);
+    QFETCH(QList<bool>, keep);
     QFETCH(QList<int>, starts);
-    QCOMPARE(paginate(heights, body), starts);
+    QCOMPARE(paginate(heights, body, keep), starts);
+}
+
+void TstReportData::linesKeptWithTheNext() {
+    test::StoreTestDatabase db;
+    QVERIFY(createCosts(db));
+    DataStore store(allocationView());
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    QVERIFY(store.retrieve());
+    ReportData report(store);
+    // H 管理, D, D, D, T, H 制造, D, T, S: each header with its first row, each
+    // group's last row with its trailer, the last trailer with the grand totals.
+    QCOMPARE(keptWithNext(report.lines()),
+             (QList<bool>{true, false, false, true, false, true, true, true, false}));
+    QCOMPARE(keptWithNext({{BandKind::Summary, 0, -1}}), QList<bool>{false});
 }
 
 QTEST_GUILESS_MAIN(TstReportData)

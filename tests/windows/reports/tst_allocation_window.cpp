@@ -1,6 +1,7 @@
 // The depreciation expense allocation table: the stored figures summed per
-// expense category and department, a group per category with its subtotals,
-// the grand totals at the end, and the title, today's date and "Page n of m" on
+// expense category and department in Chinese reading order, a group per
+// category with its labelled subtotals kept on the page of its rows, the
+// labelled grand totals at the end, and the title, today's date and "Page n of m" on
 // every page as high as the control; "退出".
 #include "dataview/widgets/data_view_control.h"
 #include "dataview/widgets/report_widget.h"
@@ -88,6 +89,9 @@ private slots:
     void init();
     void cleanup() { register_.reset(); }
     void groupsWithSubtotalsAndTotals();
+    void chineseReadingOrder();
+    void sumsStayWithTheirRows_data();
+    void sumsStayWithTheirRows();
     void everyPageHasHeaderAndFooter();
     void emptyRegisterGivesAnEmptyTable();
     void retrievedOnceWhenOpened();
@@ -111,21 +115,73 @@ void TstAllocationWindow::groupsWithSubtotalsAndTotals() {
     QCOMPARE(report->pageCount(), 1);
     const QList<QStringList> lines = report->shownLines();
     QCOMPARE(lines.first(), kHeader);
-    // 制 sorts before 管; within a category the departments in any order.
-    QCOMPARE(lines.mid(1, 3),
-             (QList<QStringList>{{u"制造费用"_s},
+    // Categories and departments in pinyin order (guan before zhi; cai, ren, xing),
+    // which their character codes would reverse.
+    QCOMPARE(lines.mid(1),
+             (QList<QStringList>{{u"管理费用"_s},
+                                 {u"财务部"_s, u"2000.00"_s, u"200.00"_s, u"20.00"_s},
+                                 {u"人事部"_s, u"300.00"_s, u"30.00"_s, u"3.00"_s},
+                                 {u"行政部"_s, u"1500.30"_s, u"150.05"_s, u"15.05"_s},
+                                 {u"小计"_s, u"3800.30"_s, u"380.05"_s, u"38.05"_s},
+                                 {u"制造费用"_s},
                                  {u"车间"_s, u"8000.00"_s, u"800.00"_s, u"80.00"_s},
-                                 {u"8000.00"_s, u"800.00"_s, u"80.00"_s}}));
-    QCOMPARE(lines.at(4), QStringList{u"管理费用"_s});
-    QList<QStringList> details = lines.mid(5, 3);
-    std::sort(details.begin(), details.end());
-    QCOMPARE(details, (QList<QStringList>{{u"人事部"_s, u"300.00"_s, u"30.00"_s, u"3.00"_s},
-                                          {u"行政部"_s, u"1500.30"_s, u"150.05"_s, u"15.05"_s},
-                                          {u"财务部"_s, u"2000.00"_s, u"200.00"_s, u"20.00"_s}}));
-    QCOMPARE(lines.at(8), (QStringList{u"3800.30"_s, u"380.05"_s, u"38.05"_s}));
-    QCOMPARE(lines.at(9), (QStringList{u"11800.30"_s, u"1180.05"_s, u"118.05"_s}));
-    QCOMPARE(lines.at(10), QStringList{u"Page 1 of 1"_s});
-    QCOMPARE(lines.size(), 11);
+                                 {u"小计"_s, u"8000.00"_s, u"800.00"_s, u"80.00"_s},
+                                 {u"合计"_s, u"11800.30"_s, u"1180.05"_s, u"118.05"_s},
+                                 {u"Page 1 of 1"_s}}));
+}
+
+void TstAllocationWindow::chineseReadingOrder() {
+    ReportRegister& r = *register_;
+    QList<Asset> assets;
+    int n = 0;
+    for (const QString& category : {u"生产费用"_s, u"车间经费"_s, u"办公费用"_s})
+        for (const QString& department : {u"生产部"_s, u"车间"_s, u"办公室"_s})
+            assets << stored(u"C%1"_s.arg(++n), department, category, 1.0, 1.0, 1.0);
+    QVERIFY(r.add(assets));
+    auto window = openWindow(r, QSize(900, 1200));
+    QStringList order;
+    for (const QStringList& line : reportOf(window.get())->shownLines())
+        if (line.size() == 1 ||
+            (line.size() == 4 && line.first() != u"小计"_s && line.first() != u"合计"_s))
+            order << line.first();
+    QCOMPARE(order, (QStringList{u"办公费用"_s, u"办公室"_s, u"车间"_s, u"生产部"_s, u"车间经费"_s,
+                                 u"办公室"_s, u"车间"_s, u"生产部"_s, u"生产费用"_s, u"办公室"_s,
+                                 u"车间"_s, u"生产部"_s, u"Page 1 of 1"_s}));
+}
+
+// However high the control (from three lines a page: a category's last row, its
+// subtotal and the grand totals), no page begins with sums whose rows are on the
+// page before, and none ends with a category's header alone.
+void TstAllocationWindow::sumsStayWithTheirRows_data() {
+    QTest::addColumn<int>("height");
+    for (int height = 200; height <= 460; height += 13) QTest::addRow("%d px", height) << height;
+}
+
+void TstAllocationWindow::sumsStayWithTheirRows() {
+    QFETCH(int, height);
+    ReportRegister& r = *register_;
+    QList<Asset> assets;
+    for (int i = 0; i < 24; ++i)
+        assets << stored(u"S%1"_s.arg(i), u"部门%1"_s.arg(i, 2, 10, QChar(u'0')),
+                         u"类别%1"_s.arg(i % 7), 100.0, 10.0, 1.0);
+    QVERIFY(r.add(assets));
+    auto window = openWindow(r, QSize(900, height));
+    ReportWidget* report = reportOf(window.get());
+    QVERIFY(report->pageCount() > 1);
+    const QList<QList<QStringList>> pages = allPages(report);
+    QCOMPARE(pages.size(), report->pageCount());
+    int subtotals = 0;
+    for (const QList<QStringList>& page : pages) {
+        QVERIFY(page.size() >= 3);
+        const QStringList first = page.at(1);
+        QVERIFY2(first.first() != u"小计"_s && first.first() != u"合计"_s,
+                 qPrintable(first.join(u' ')));
+        const QStringList last = page.at(page.size() - 2);
+        QVERIFY2(last.size() != 1 || page.size() == 3, qPrintable(last.join(u' ')));
+        for (const QStringList& line : page) subtotals += line.first() == u"小计"_s ? 1 : 0;
+    }
+    QCOMPARE(subtotals, 7);
+    QCOMPARE(pages.last().at(pages.last().size() - 2).first(), u"合计"_s);
 }
 
 void TstAllocationWindow::everyPageHasHeaderAndFooter() {
@@ -145,11 +201,13 @@ void TstAllocationWindow::everyPageHasHeaderAndFooter() {
         QCOMPARE(pages.at(page).first(), kHeader);
         QCOMPARE(pages.at(page).last(),
                  QStringList{u"Page %1 of %2"_s.arg(page + 1).arg(pages.size())});
-        for (const QStringList& line : pages.at(page)) details += line.size() == 4 ? 1 : 0;
+        for (const QStringList& line : pages.at(page))
+            details += line.first().startsWith(u"部门"_s) ? 1 : 0;
     }
     QCOMPARE(details, 40);
     const QList<QStringList>& last = pages.last();
-    QCOMPARE(last.at(last.size() - 2), (QStringList{u"4000.00"_s, u"400.00"_s, u"40.00"_s}));
+    QCOMPARE(last.at(last.size() - 2),
+             (QStringList{u"合计"_s, u"4000.00"_s, u"400.00"_s, u"40.00"_s}));
 }
 
 void TstAllocationWindow::emptyRegisterGivesAnEmptyTable() {
@@ -158,7 +216,8 @@ void TstAllocationWindow::emptyRegisterGivesAnEmptyTable() {
     QCOMPARE(window->report()->rowcount(), 0);
     const QList<QStringList> lines = reportOf(window.get())->shownLines();
     QCOMPARE(lines,
-             (QList<QStringList>{kHeader, {u"0.00"_s, u"0.00"_s, u"0.00"_s}, {u"Page 1 of 1"_s}}));
+             (QList<QStringList>{
+                 kHeader, {u"合计"_s, u"0.00"_s, u"0.00"_s, u"0.00"_s}, {u"Page 1 of 1"_s}}));
     QVERIFY(r.messages().shown().isEmpty());
 }
 
