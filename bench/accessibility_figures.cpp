@@ -181,18 +181,18 @@ int accessibilityChild(int argc, char** argv) {
         {u"stats"_s, [&](bool on, QString& e) { return stats(sqlca, on, e); }},
     };
     for (const auto& [name, work] : figures) {
-        const std::optional<PairTiming> t =
-            timePair([&](QString& e) { return work(false, e); },
-                     [&](QString& e) { return work(true, e); }, runs, error);
+        const std::optional<QList<double>> t = timeSides(
+            {[&](QString& e) { return work(false, e); }, [&](QString& e) { return work(true, e); }},
+            runs, error);
         if (!t) {
             std::printf("%s\n", qPrintable(name + u": "_s + error));
             return 1;
         }
         std::printf("%s\n", qPrintable(u"accessibility %1 %2 %3 %4 %5 %6"_s.arg(name)
                                            .arg(size)
-                                           .arg(t->programMs, 0, 'f', 1)
-                                           .arg(t->limitMs, 0, 'f', 1)
-                                           .arg(t->limitMs / qMax(t->programMs, 0.001), 0, 'f', 2)
+                                           .arg(t->at(0), 0, 'f', 1)
+                                           .arg(t->at(1), 0, 'f', 1)
+                                           .arg(t->at(1) / qMax(t->at(0), 0.001), 0, 'f', 2)
                                            .arg(lastEvents)));
         std::fflush(stdout);
     }

@@ -15,6 +15,10 @@ constexpr auto L = ValueType::Long;
 constexpr auto N = ValueType::Decimal;
 constexpr auto D = ValueType::Date;
 
+double numberOf(const QVariant& value) {
+    return value.value<pelx::Decimal>().toDouble();
+}
+
 QString quoted(const QString& name) {
     return u'"' + name + u'"';
 }
@@ -61,6 +65,34 @@ const QList<ValueType>& allocationTypes() {
 
 QDate reportDate() {
     return QDate::currentDate();
+}
+
+void addStatsFigures(const QVariantList& row, const QDate& rq, std::array<double, 4>& totals) {
+    const QDate start = row.at(kStart).toDate();
+    const double life = row.at(kLife).toInt();
+    const double cost = numberOf(row.at(kCost));
+    const double monthly = (1 - numberOf(row.at(kRate))) / life / 12 * cost;
+    const double yf = (rq.year() - start.year()) * 12 + rq.month() - start.month() - 1;
+    const double lj = cost >= monthly * yf ? monthly * yf : cost;
+    const QString method = row.at(kMethod).toString();
+    const double by = life * 12 < yf              ? 0.0
+                      : method == u"平均年限法"_s ? monthly
+                      : method == u"年数总和法"_s ? monthly - cost * 0.01 / yf
+                                                  : monthly - cost * 0.02 / yf;
+    totals[0] += cost;
+    totals[1] += lj;
+    totals[2] += by;
+    totals[3] += cost - lj - by;
+}
+
+QDate dateOfText(QByteArrayView t) {
+    if (t.size() != 10) return QDate();
+    const auto digits = [t](int from, int count) {
+        int n = 0;
+        for (int i = from; i < from + count; ++i) n = n * 10 + (t[i] - '0');
+        return n;
+    };
+    return QDate(digits(0, 4), digits(5, 2), digits(8, 2));
 }
 
 QList<QVariantList> newCards(int first, int count) {

@@ -40,18 +40,6 @@ QByteArrayView bytesOf(sqlite3_stmt* statement, int column) {
                           sqlite3_column_bytes(statement, column));
 }
 
-// "yyyy-mm-dd" read by hand: QDate::fromString with a format costs more than the
-// whole rest of the row, and the ODBC side gets its dates parsed by the driver.
-QDate dateOf(QByteArrayView t) {
-    if (t.size() != 10) return QDate();
-    const auto digits = [t](int from, int count) {
-        int n = 0;
-        for (int i = from; i < from + count; ++i) n = n * 10 + (t[i] - '0');
-        return n;
-    };
-    return QDate(digits(0, 4), digits(5, 2), digits(8, 2));
-}
-
 QVariant valueAt(sqlite3_stmt* statement, int column, ValueType type) {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL) return QVariant();
     switch (type) {
@@ -63,7 +51,7 @@ QVariant valueAt(sqlite3_stmt* statement, int column, ValueType type) {
             return QVariant::fromValue(
                 pelx::Decimal::fromText(bytesOf(statement, column)).value_or(pelx::Decimal{}));
         case ValueType::Date:
-            return dateOf(bytesOf(statement, column));
+            return dateOfText(bytesOf(statement, column));
     }
     return QVariant();
 }
@@ -79,29 +67,6 @@ bool readRows(sqlite3_stmt* statement, const QList<ValueType>& types, QList<pelx
         rows.append(std::move(row));
     }
     return rc == SQLITE_DONE;
-}
-
-double numberOf(const QVariant& value) {
-    return value.value<pelx::Decimal>().toDouble();
-}
-
-// The report's arithmetic written out plainly, with no empty cells to care for.
-void addFigures(const pelx::Row& row, const QDate& rq, std::array<double, 4>& totals) {
-    const QDate start = row.at(kStart).toDate();
-    const double life = row.at(kLife).toInt();
-    const double cost = numberOf(row.at(kCost));
-    const double monthly = (1 - numberOf(row.at(kRate))) / life / 12 * cost;
-    const double yf = (rq.year() - start.year()) * 12 + rq.month() - start.month() - 1;
-    const double lj = cost >= monthly * yf ? monthly * yf : cost;
-    const QString method = row.at(kMethod).toString();
-    const double by = life * 12 < yf              ? 0.0
-                      : method == u"平均年限法"_s ? monthly
-                      : method == u"年数总和法"_s ? monthly - cost * 0.01 / yf
-                                                  : monthly - cost * 0.02 / yf;
-    totals[0] += cost;
-    totals[1] += lj;
-    totals[2] += by;
-    totals[3] += cost - lj - by;
 }
 
 bool bindValue(sqlite3_stmt* statement, int number, ValueType type, const QVariant& value) {
@@ -165,7 +130,7 @@ std::optional<double> LimitSide::stats(QString& error) {
     if (!readAll(selectOf(statsColumns()), statsColumns().types, rows, error)) return std::nullopt;
     std::array<double, 4> totals = {};
     const QDate rq = reportDate();
-    for (const pelx::Row& row : rows) addFigures(row, rq, totals);
+    for (const pelx::Row& row : rows) addStatsFigures(row, rq, totals);
     return msSince(timer);
 }
 

@@ -1,12 +1,14 @@
 // pelx-bench: the program's measuring instrument. For each register size it
 // writes a register of generated asset cards with the database tool, then times
 // the figures through the program's own code and, in the same run, the same work
-// through the SQLite C API on the same file, the storage engine's limit; then the
+// through plain ODBC calls on the same driver, the floor, and through the SQLite
+// C API on the same file, the storage engine's limit; then the
 // peak memory of the retrievals, the save and a retrieval with accessibility off
 // and on, and the start-up against a minimal Qt program.
 
 #include "accessibility_figures.h"
 #include "figures.h"
+#include "floor_side.h"
 #include "limit_side.h"
 #include "measure.h"
 #include "memory_figures.h"
@@ -18,13 +20,34 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
+#include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kSavedCards = 10000;
+
+// glibc hands freed memory back to the system after each run unless told not
+// to, so that a side whose rows are freed in one piece page-faults them afresh
+// every run while another does not: every side runs with the same allocator
+// state, freed memory kept and the heap grown in large steps.
+constexpr char kTunables[] = "glibc.malloc.trim_threshold=4000000000:glibc.malloc.top_pad=67108864";
+
+// Runs this program again with the allocator settings, unless they are set;
+// returns only when that cannot be done.
+void runWithTunables(char** argv) {
+    const char* set = std::getenv("GLIBC_TUNABLES");
+    if (set && std::strcmp(set, kTunables) == 0) return;
+    setenv("GLIBC_TUNABLES", kTunables, 1);
+    execv("/proc/self/exe", argv);
+    std::perror("pelx-bench: running again with GLIBC_TUNABLES");
+}
 
 void print(const QString& line) {
     std::printf("%s\n", line.toUtf8().constData());
@@ -47,35 +70,44 @@ int runsFor(int size) {
 
 bool timeFigures(const QString& path, int size, QString& error) {
     bench::ProgramSide program;
+    bench::FloorSide floor;
     bench::LimitSide limit;
-    if (!program.connect(path, error) || !limit.open(path, error)) return false;
+    if (!program.connect(path, error) || !floor.open(path, error) || !limit.open(path, error))
+        return false;
     struct Figure {
         QString name;
-        bench::Work program;
-        bench::Work limit;
+        QList<bench::Work> sides;  // the program, the floor, the limit
     };
     const Figure figures[] = {
-        {u"stats"_s, [&](QString& e) { return program.stats(e); },
-         [&](QString& e) { return limit.stats(e); }},
-        {u"allocation"_s, [&](QString& e) { return program.allocation(e); },
-         [&](QString& e) { return limit.allocation(e); }},
-        {u"save"_s, [&](QString& e) { return program.save(size, kSavedCards, e); },
-         [&](QString& e) { return limit.save(size, kSavedCards, e); }},
-        {u"card-open"_s, [&](QString& e) { return program.cardOpen(e); },
-         [&](QString& e) { return limit.cardOpen(e); }},
+        {u"stats"_s,
+         {[&](QString& e) { return program.stats(e); }, [&](QString& e) { return floor.stats(e); },
+          [&](QString& e) { return limit.stats(e); }}},
+        {u"allocation"_s,
+         {[&](QString& e) { return program.allocation(e); },
+          [&](QString& e) { return floor.allocation(e); },
+          [&](QString& e) { return limit.allocation(e); }}},
+        {u"save"_s,
+         {[&](QString& e) { return program.save(size, kSavedCards, e); },
+          [&](QString& e) { return floor.save(size, kSavedCards, e); },
+          [&](QString& e) { return limit.save(size, kSavedCards, e); }}},
+        {u"card-open"_s,
+         {[&](QString& e) { return program.cardOpen(e); },
+          [&](QString& e) { return floor.cardOpen(e); },
+          [&](QString& e) { return limit.cardOpen(e); }}},
     };
     for (const Figure& figure : figures) {
-        const std::optional<bench::PairTiming> t =
-            bench::timePair(figure.program, figure.limit, runsFor(size), error);
+        const std::optional<QList<double>> t = bench::timeSides(figure.sides, runsFor(size), error);
         if (!t) {
             error = figure.name + u": "_s + error;
             return false;
         }
-        print(u"%1 %2 %3 %4 %5"_s.arg(figure.name)
+        const double programMs = t->at(0), floorMs = t->at(1), limitMs = t->at(2);
+        print(u"%1 %2 %3 %4 %5 %6 %7"_s.arg(figure.name)
                   .arg(size)
-                  .arg(t->programMs, 0, 'f', 1)
-                  .arg(t->limitMs, 0, 'f', 1)
-                  .arg(ratio(t->programMs, t->limitMs)));
+                  .arg(programMs, 0, 'f', 1)
+                  .arg(floorMs, 0, 'f', 1)
+                  .arg(limitMs, 0, 'f', 1)
+                  .arg(ratio(programMs, limitMs), ratio(programMs, floorMs)));
     }
     return true;
 }
@@ -100,6 +132,10 @@ int measureSize(int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    runWithTunables(argv);
+    // The floor's option, set for the whole process: the driver and the C API
+    // use the one SQLite library, which counts every allocation unless told not to.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     if (argc > 1 && qstrcmp(argv[1], "--accessibility") == 0)
         return bench::accessibilityChild(argc, argv);
     QCoreApplication app(argc, argv);
@@ -117,7 +153,8 @@ int main(int argc, char** argv) {
         }
     }
     if (sizes.isEmpty()) sizes = {10000, 100000, 1000000};
-    print(u"# figure size program_ms limit_ms ratio"_s);
+    print(u"# GLIBC_TUNABLES=%1"_s.arg(QString::fromLatin1(kTunables)));
+    print(u"# figure size program_ms floor_ms limit_ms program/limit program/floor"_s);
     for (int size : sizes)
         if (const int result = measureSize(size)) return result;
     QString error;

@@ -1,7 +1,5 @@
 #include "measure.h"
 
-#include <QList>
-
 #include <algorithm>
 
 namespace bench {
@@ -15,21 +13,20 @@ double median(QList<double> values) {
 
 }  // namespace
 
-std::optional<PairTiming> timePair(const Work& program, const Work& limit, int runs,
-                                   QString& error) {
-    QList<double> programMs, limitMs;
+std::optional<QList<double>> timeSides(const QList<Work>& sides, int runs, QString& error) {
+    const qsizetype n = sides.size();
+    QList<QList<double>> ms(n);
     for (int run = -1; run < runs; ++run) {
-        const bool programFirst = run % 2 == 0;
-        const Work& first = programFirst ? program : limit;
-        const Work& second = programFirst ? limit : program;
-        const std::optional<double> a = first(error);
-        const std::optional<double> b = a ? second(error) : std::nullopt;
-        if (!b) return std::nullopt;
-        if (run < 0) continue;
-        (programFirst ? programMs : limitMs) << *a;
-        (programFirst ? limitMs : programMs) << *b;
+        for (qsizetype i = 0; i < n; ++i) {
+            const qsizetype side = (qMax(run, 0) + i) % n;
+            const std::optional<double> t = sides[side](error);
+            if (!t) return std::nullopt;
+            if (run >= 0) ms[side] << *t;
+        }
     }
-    return PairTiming{median(programMs), median(limitMs)};
+    QList<double> medians;
+    for (const QList<double>& side : ms) medians << median(side);
+    return medians;
 }
 
 }  // namespace bench

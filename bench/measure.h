@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -10,14 +11,9 @@ namespace bench {
 // One run of a figure's work: its milliseconds, or nothing with the reason in `error`.
 using Work = std::function<std::optional<double>(QString& error)>;
 
-struct PairTiming {
-    double programMs = 0;
-    double limitMs = 0;
-};
-
-// Runs both sides once to warm up, then `runs` times each, alternating which
-// side goes first (the first pays for fresh memory); the median of each side.
-std::optional<PairTiming> timePair(const Work& program, const Work& limit, int runs,
-                                   QString& error);
+// Runs every side once to warm up, then `runs` times each, turning which side
+// goes first from run to run (the first pays for fresh memory); the median of
+// each side, in the order given.
+std::optional<QList<double>> timeSides(const QList<Work>& sides, int runs, QString& error);
 
 }  // namespace bench
