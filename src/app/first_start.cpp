@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace pelx {
@@ -68,15 +70,14 @@ bool writeRegister(const QString& folder, bool demo, FirstStartQuestions& questi
 
 // The file is checked over a connection of its own, as startup checks the
 // register; its path goes into the connection string, which it must not change.
-std::optional<QString> fileProblem(const QString& folder, const QString& file) {
-    if (file.contains(u';') || file.contains(u'{') || file.contains(u'}'))
-        return u"文件路径含有“;”“{”或“}”，不能用作数据库"_s;
+std::optional<QString> fileProblem(const QString& file) {
+    if (std::any_of(file.begin(), file.end(), [](QChar c) { return u";{}'"_s.contains(c); }))
+        return u"文件路径含有“;”“{”“}”或“'”，不能用作数据库"_s;
     Transaction check;
     check.dbms = u"ODBC"_s;
     check.autoCommit = false;
-    check.dbParm =
-        u"ConnectString='Driver=%1/libsqlite3odbc.so;Database=%2;NoCreat=1;"
-        u"Timeout=2000;StepAPI=1;'"_s.arg(folder, file);
+    check.dbParm = u"ConnectString='Driver=%1;Database=%2;NoCreat=1;Timeout=2000;StepAPI=1;'"_s.arg(
+        u"" PELX_SQLITE_ODBC_DRIVER ""_s, file);
     if (check.connect() != 0) return check.sqlErrText();
     return registerProblem(check);
 }
@@ -85,7 +86,7 @@ bool linkRegister(const QString& folder, FirstStartQuestions& questions, Message
     const std::optional<QString> chosen = questions.existingFile();
     if (!chosen) return false;
     const QString file = QFileInfo(*chosen).absoluteFilePath();
-    if (const std::optional<QString> problem = fileProblem(folder, file)) {
+    if (const std::optional<QString> problem = fileProblem(file)) {
         messages.message(title, u"%1 不是可用的数据库：%2"_s.arg(file, *problem));
         return false;
     }

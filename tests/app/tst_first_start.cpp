@@ -221,8 +221,10 @@ void FirstStartTest::unusableFileIsRefusedAndTheChoiceOfferedAgain_data() {
     QTest::newRow("no register") << u"empty.db"_s << QByteArray()
                                  << u"[SQLite]no such table: 类别编号"_s;
     QTest::newRow("not a database") << u"notes.db"_s << QByteArray(4096, 'x') << QString();
+    QTest::newRow("quote would end the connection string")
+        << u"o'neil.db"_s << QByteArray() << u"文件路径含有“;”“{”“}”或“'”，不能用作数据库"_s;
     QTest::newRow("would change the connection string")
-        << u"a;Driver=x.db"_s << QByteArray() << u"文件路径含有“;”“{”或“}”，不能用作数据库"_s;
+        << u"a;Driver=x.db"_s << QByteArray() << u"文件路径含有“;”“{”“}”或“'”，不能用作数据库"_s;
 }
 
 void FirstStartTest::unusableFileIsRefusedAndTheChoiceOfferedAgain() {
