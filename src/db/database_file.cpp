@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 namespace pelx {
 
 std::optional<DatabaseFile> DatabaseFile::at(const QString& path) {
@@ -17,6 +19,10 @@ std::optional<DatabaseFile> DatabaseFile::at(const QString& path) {
 bool DatabaseFile::unchanged() const {
     const std::optional<DatabaseFile> now = at(path_);
     return now && now->device_ == device_ && now->inode_ == inode_;
+}
+
+QString DatabaseFile::changedReason() const {
+    return u"数据库文件已被删除或替换：%1\n请放回该文件后重新启动程序"_s.arg(path_);
 }
 
 }  // namespace pelx

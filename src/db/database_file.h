@@ -20,6 +20,8 @@ public:
     QString path() const { return path_; }
     // Whether the path still names the same file.
     bool unchanged() const;
+    // Why the file is read no more, once it has changed.
+    QString changedReason() const;
 
 private:
     DatabaseFile(QString path, dev_t device, ino_t inode)

@@ -161,8 +161,7 @@ bool Transaction::usable(odbc::Error& error) const {
         return false;
     }
     if (file_ && !file_->unchanged()) {
-        error = odbc::Error::ofText(
-            u"数据库文件已被删除或替换：%1\n请放回该文件后重新启动程序"_s.arg(file_->path()));
+        error = odbc::Error::ofText(file_->changedReason());
         return false;
     }
     return true;

@@ -72,6 +72,9 @@ public:
     QString sqlErrText() const { return sqlErrText_; }
     qint64 sqlNRows() const { return sqlNRows_; }
 
+    // The database file as connect() found it; none for a database that is no file.
+    const std::optional<DatabaseFile>& databaseFile() const { return file_; }
+
     // The dialect of the connected database; SQLite's before connecting.
     const SqlDialect& dialect() const { return *dialect_; }
 

@@ -75,6 +75,8 @@ private slots:
     void failedRetrievalSaysSoAndIsTriedAgain();
     void truncatedRegisterSaysSo_data() { addWindowRows(); }
     void truncatedRegisterSaysSo();
+    void deletedRegisterSaysSo_data();
+    void deletedRegisterSaysSo();
     void statisticsTriesAgain();
     void eventsAreHandledWhileRetrieving();
     void rowsArriveComplete();
@@ -130,6 +132,32 @@ void TstWindowRetrieval::truncatedRegisterSaysSo() {
     QCOMPARE(failed.size(), 1);
     QVERIFY2(failed.first().contains(u"[SQLite]"_s), qPrintable(failed.first()));
     QVERIFY2(!failed.first().startsWith(kBusy), qPrintable(failed.first()));
+    QCOMPARE(f->dw_1()->rowcount(), 0);
+}
+
+void TstWindowRetrieval::deletedRegisterSaysSo_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("replaced");
+    for (const QString& name : {u"w_lbmc"_s, u"w_pelxtj"_s}) {
+        QTest::addRow("%s deleted", qPrintable(name)) << name << false;
+        QTest::addRow("%s replaced by a copy", qPrintable(name)) << name << true;
+    }
+}
+
+// Neither the deleted file, which the open connection could still read, nor a
+// file put in its place is shown as the register.
+void TstWindowRetrieval::deletedRegisterSaysSo() {
+    QFETCH(QString, window);
+    QFETCH(bool, replaced);
+    const QString file = f->db().file();
+    const QString copy = file + u".copy"_s;
+    QVERIFY(QFile::copy(file, copy));
+    QVERIFY(QFile::remove(file));
+    if (replaced) QVERIFY(QFile::rename(copy, file));
+    f->open(entry(window));
+    QCOMPARE(failures(f->messages()),
+             QStringList{kFailed +
+                         u"数据库文件已被删除或替换：%1\n请放回该文件后重新启动程序"_s.arg(file)});
     QCOMPARE(f->dw_1()->rowcount(), 0);
 }
 

@@ -27,6 +27,7 @@ struct BackgroundRetrieval::Job {
     QVariantList arguments;
     QString dbms;
     QString dbParm;
+    std::optional<DatabaseFile> file;  // the file the shared connection reads
     QPointer<BackgroundRetrieval> owner;
     std::atomic<bool> cancelled = false;
     std::atomic<qint64> rowsRead = 0;
@@ -53,6 +54,7 @@ bool BackgroundRetrieval::start(const QVariantList& arguments) {
     if (shared) {
         job->dbms = shared->dbms;
         job->dbParm = shared->dbParm;
+        job->file = shared->databaseFile();
     }
     job_ = job;
     progress_.start();
@@ -91,6 +93,8 @@ void BackgroundRetrieval::reportProgress() {
 
 Expected<RowBuffer> BackgroundRetrieval::readOnOwnConnection(Job& job) {
     if (job.dbParm.isEmpty()) return Failure{u"没有连接数据库"_s};
+    // A new connection would read whatever file is at the path now.
+    if (job.file && !job.file->unchanged()) return Failure{job.file->changedReason()};
     Transaction reader;
     reader.dbms = job.dbms;
     reader.autoCommit = true;
