@@ -24,6 +24,22 @@ bool setImmutable(const QString& path, bool on) {
     return done;
 }
 
+// Some file systems (tmpfs) take the attribute but still let a descriptor opened
+// before write through it: tried on a file of its own beside `path`.
+bool immutableStopsOpenDescriptors(const QString& path) {
+    const QByteArray probe = QFile::encodeName(path + QStringLiteral(".immutable-probe"));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return false;
+    bool stops = false;
+    if (setImmutable(QFile::decodeName(probe), true)) {
+        stops = ::write(fd, "x", 1) < 0;
+        setImmutable(QFile::decodeName(probe), false);
+    }
+    ::close(fd);
+    ::unlink(probe.constData());
+    return stops;
+}
+
 constexpr QFileDevice::Permissions writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup |
                                                QFileDevice::WriteOther | QFileDevice::WriteUser;
 
@@ -31,6 +47,7 @@ constexpr QFileDevice::Permissions writeBits = QFileDevice::WriteOwner | QFileDe
 
 WriteBlock::WriteBlock(const QString& path) : path_(path) {
     immutable_ = setImmutable(path_, true);
+    stopsOpenDescriptors_ = immutable_ && immutableStopsOpenDescriptors(path_);
     if (!immutable_)
         readOnly_ = QFile::setPermissions(path_, QFile::permissions(path_) & ~writeBits);
 }
