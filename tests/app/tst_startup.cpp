@@ -434,9 +434,10 @@ void StartupTest::unwritableSettingsFolderIsReportedOnce() {
     if (!block.blocking()) QSKIP("cannot make a folder unwritable here");
     QVERIFY(run.app().open());
     const QString file = run.env().filePath(u"config/pelx/pelx.conf"_s);
+    if (reason.contains(u"%1"_s)) reason = reason.arg(run.env().filePath(u"config"_s));
     QCOMPARE(run.messages().texts(),
              QStringList{u"不能写入设置文件 %1：%2\n缺少的设置本次使用默认值，未能写入文件"_s.arg(
-                 file, reason.arg(run.env().filePath(u"config"_s)))});
+                 file, reason)});
     QCOMPARE(run.app().settings().timeoutMilliseconds, 2000);
     QVERIFY(test::openWindow(u"w_login"_s));
     QVERIFY(!QFile::exists(file));
