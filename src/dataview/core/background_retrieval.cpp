@@ -60,10 +60,12 @@ bool BackgroundRetrieval::start(const QVariantList& arguments) {
     progress_.start();
     QThreadPool::globalInstance()->start([job] {
         job->rows = readOnOwnConnection(*job);
-        // The answer is handed to the windows' thread, where the owner may be gone.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [job] {
-            if (job->owner) job->owner->finish(job);
-        });
+        // The answer is handed to the windows' thread, where the owner may be
+        // gone; at the program's end the application object may be, too.
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(application, [job] {
+                if (job->owner) job->owner->finish(job);
+            });
     });
     return true;
 }
