@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <functional>
 
@@ -78,11 +77,6 @@ bool isPresent(const QString& text) {
 }
 
 }  // namespace
-
-QString settingsFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           u"/pelx/pelx.conf"_s;
-}
 
 // A file that cannot be written is no fault as long as nothing has to be written.
 Settings loadSettings(QList<InvalidSetting>& invalid, QString& unwritable) {

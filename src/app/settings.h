@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/preferences.h"
+
 #include <QList>
 #include <QString>
 
@@ -28,9 +30,6 @@ struct InvalidSetting {
 // How long a statement waits for a lock, at most a minute.
 inline const QString kTimeoutKey = QStringLiteral("database/timeout");
 inline constexpr int kMaxTimeoutMilliseconds = 60000;
-
-// $XDG_CONFIG_HOME/pelx/pelx.conf (~/.config/pelx/pelx.conf).
-QString settingsFilePath();
 
 // Reads the settings, writing the defaults of missing ones back to the file; each
 // value that fails its check is listed in `invalid` and replaced by its default.

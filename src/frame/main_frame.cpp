@@ -2,6 +2,7 @@
 
 #include "frame/background_sheet.h"
 #include "frame/main_menu.h"
+#include "frame/output_menu.h"
 #include "ui/frame_closing.h"
 #include "ui/globals.h"
 #include "ui/window_catalog.h"
@@ -44,6 +45,7 @@ MainFrame::MainFrame(Globals& globals, WindowCatalog windows, const QString& mak
     mdi_1->viewport()->installEventFilter(this);
     connect(m_main, &MainMenu::openWindow, this, &MainFrame::openSheet);
     connect(m_main, &MainMenu::endProgram, this, &MainFrame::endProgram);
+    new OutputMenu(*m_main, *mdi_1);
     globals_.helpLine = this;
 }
 

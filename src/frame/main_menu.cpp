@@ -1,16 +1,23 @@
 #include "frame/main_menu.h"
 
+#include <QKeySequence>
 #include <QList>
+#include <QMenu>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace pelx {
 namespace {
 
+// An item opens a window, or acts on the sheet in front (output).
 struct MenuItem {
     QString name;
     QString caption;
     QString window;
+    std::optional<OutputAction> output = std::nullopt;
+    QKeySequence shortcut = {};
 };
 
 // A menu-bar entry; one without items is chosen directly ("退出").
@@ -51,6 +58,11 @@ const QList<MenuEntry>& menuTree() {
              {u"m_固定资产统计"_s, u"固定资产统计"_s, u"w_pelxtj"_s},
              {u"m_折旧费用分配表"_s, u"折旧费用分配表"_s, u"w_zjfp"_s},
          }},
+        {MainMenu::kOutputGroup,
+         u"输出"_s,
+         {
+             {u"m_导出"_s, u"导出..."_s, {}, OutputAction::Export, QKeySequence(u"Ctrl+E"_s)},
+         }},
         {u"m_退出"_s, u"退出"_s, {}},
     };
     return tree;
@@ -73,6 +85,13 @@ MainMenu::MainMenu(QWidget* parent) : QMenuBar(parent) {
         for (const MenuItem& item : entry.items) {
             QAction* action = menu->addAction(item.caption);
             action->setObjectName(item.name);
+            action->setShortcut(item.shortcut);
+            if (item.output) {
+                outputActions_ << action;
+                connect(action, &QAction::triggered, this,
+                        [this, output = *item.output] { emit this->output(output); });
+                continue;
+            }
             connect(action, &QAction::triggered, this,
                     [this, window = item.window] { emit openWindow(window); });
         }
@@ -81,6 +100,10 @@ MainMenu::MainMenu(QWidget* parent) : QMenuBar(parent) {
 
 QAction* MainMenu::entry(const QString& name) const {
     return findChild<QAction*>(name);
+}
+
+QMenu* MainMenu::group(const QString& name) const {
+    return findChild<QMenu*>(name, Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace pelx

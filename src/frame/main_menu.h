@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/output_provider.h"
+
+#include <QList>
 #include <QMenuBar>
 
 namespace pelx {
@@ -12,12 +15,22 @@ class MainMenu : public QMenuBar {
 public:
     explicit MainMenu(QWidget* parent = nullptr);
 
+    static inline const QString kOutputGroup = QStringLiteral("m_输出");
+
     // The entry or item of that name, nullptr when there is none.
     QAction* entry(const QString& name) const;
+    // The menu of a menu-bar entry, nullptr when there is none.
+    QMenu* group(const QString& name) const;
+    // The items of "输出", which act on the sheet in front.
+    const QList<QAction*>& outputActions() const { return outputActions_; }
 
 signals:
     void openWindow(const QString& window);  // an item was chosen: the window it opens
+    void output(OutputAction action);        // an item of "输出" was chosen
     void endProgram();                       // "退出"
+
+private:
+    QList<QAction*> outputActions_;
 };
 
 }  // namespace pelx

@@ -69,9 +69,11 @@ void addPlainTextAccount(test::RunDirectory& run) {
                         {u"old"_s, u"旧账户"_s, kPlainPassword, u"操作员"_s}));
 }
 
+// The entries the rights disabled; "输出" follows the sheet in front instead.
 QStringList disabledEntries(const MainFrame& frame) {
     QStringList disabled;
     for (QAction* action : frame.menu()->findChildren<QAction*>()) {
+        if (frame.menu()->outputActions().contains(action)) continue;
         if (action->objectName().startsWith(u"m_"_s) && !action->isEnabled())
             disabled << action->objectName();
     }

@@ -6,6 +6,7 @@
 #include "support/test_environment.h"
 #include "ui/frame_closing.h"
 #include "ui/globals.h"
+#include "ui/output_provider.h"
 #include "ui/placeholder_sheet.h"
 #include "ui/window_catalog.h"
 
@@ -49,11 +50,30 @@ const QList<std::array<QString, 3>>& menuWindows() {
     return rows;
 }
 
+// Output offered by a sheet: what the frame asked of it.
+class RecordedOutput : public OutputProvider {
+public:
+    using OutputProvider::OutputProvider;
+    void run(OutputAction action) override { asked << action; }
+    QList<OutputAction> asked;
+};
+
+// "类别编号" stands for a window that offers output.
+QWidget* makeSheetWithOutput(Globals& globals) {
+    QWidget* sheet = makePlaceholderSheet(globals);
+    new RecordedOutput(sheet);
+    return sheet;
+}
+
 // The frame knows no window: it is handed placeholder sheets for the menu.
 WindowCatalog testCatalog() {
     WindowCatalog catalog;
     for (const auto& row : menuWindows())
-        catalog.append({row[1], row[2], {1751, 1852}, controlMenuOnly, makePlaceholderSheet});
+        catalog.append({row[1],
+                        row[2],
+                        {1751, 1852},
+                        controlMenuOnly,
+                        row[1] == u"w_lbbh"_s ? makeSheetWithOutput : makePlaceholderSheet});
     return catalog;
 }
 
@@ -98,9 +118,11 @@ struct FrameFixture {
     QPointer<MainFrame> frame;
 };
 
+// The entries the rights disabled; "输出" follows the sheet in front instead.
 QStringList disabledEntries(const MainMenu& menu) {
     QStringList disabled;
     for (QAction* action : menu.findChildren<QAction*>()) {
+        if (menu.outputActions().contains(action)) continue;
         if (action->objectName().startsWith(u"m_"_s) && !action->isEnabled())
             disabled << action->objectName();
     }
@@ -128,6 +150,7 @@ private slots:
     void itemsOpenTheirWindows_data();
     void itemsOpenTheirWindows();
     void anItemTwiceBringsItsSheetToTheFront();
+    void outputMenuFollowsTheFrontSheet();
     void exitEndsTheProgramAtOnce();
     void closingAsksNothing();
     void aSheetThatWillNotCloseKeepsTheProgram();
@@ -234,6 +257,40 @@ void MainFrameTest::anItemTwiceBringsItsSheetToTheFront() {
     f.entry(u"m_类别编号"_s)->trigger();
     QCOMPARE(f.sheets().size(), 2);
     QVERIFY(f.frame->sheets().sheet(u"w_lbbh"_s));
+}
+
+void MainFrameTest::outputMenuFollowsTheFrontSheet() {
+    FrameFixture f(u"操作员"_s);
+    QStringList bar;
+    for (QAction* action : f.frame->menu()->actions()) bar << action->text();
+    QCOMPARE(bar,
+             (QStringList{u"基础信息"_s, u"系统管理"_s, u"固定资产管理"_s, u"输出"_s, u"退出"_s}));
+    QStringList items;
+    for (QAction* action : f.frame->menu()->outputActions())
+        items << action->objectName() + u' ' + action->text() + u' ' +
+                     action->shortcut().toString();
+    QCOMPARE(items, (QStringList{u"m_导出 导出... Ctrl+E"_s}));
+    const auto enabled = [&f] {
+        for (QAction* action : f.frame->menu()->outputActions())
+            if (!action->isEnabled()) return false;
+        return true;
+    };
+    QVERIFY(!enabled());  // no sheet
+
+    f.entry(u"m_类别编号"_s)->trigger();
+    QVERIFY(enabled());
+    auto* output = f.area()->activeSubWindow()->widget()->findChild<RecordedOutput*>();
+    QVERIFY(output);
+    f.entry(u"m_导出"_s)->trigger();
+    QTest::keyClick(f.area()->activeSubWindow()->widget(), Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(output->asked, (QList<OutputAction>{OutputAction::Export, OutputAction::Export}));
+
+    f.entry(u"m_资产流向"_s)->trigger();  // a sheet that offers none in front
+    QVERIFY(!enabled());
+    f.area()->activeSubWindow()->close();
+    QVERIFY(enabled());
+    f.area()->activeSubWindow()->close();
+    QVERIFY(!enabled());
 }
 
 void MainFrameTest::exitEndsTheProgramAtOnce() {

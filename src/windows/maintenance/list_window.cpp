@@ -1,6 +1,7 @@
 #include "windows/maintenance/list_window.h"
 
 #include "dataview/widgets/data_view_control.h"
+#include "dataview/widgets/view_output.h"
 #include "dataview/widgets/view_style.h"
 #include "dataview/widgets/window_retrieval.h"
 #include "db/transaction.h"
@@ -79,6 +80,7 @@ void ListWindow::createControls(const ListWindowDef& definition) {
 
     retrieval_ = new WindowRetrieval(*dw_1, *this, globals_, {dw_1, cb_1, cb_2, cb_3, cb_4});
     retrieval_->repeatWhenActivated();
+    new ViewOutput(*dw_1, *this, globals_);
 
     connect(cb_5, &QPushButton::clicked, this, [this] { closeWindow(this); });
     connect(cb_4, &QPushButton::clicked, this, &ListWindow::save);

@@ -1,6 +1,7 @@
 #include "windows/reports/allocation_window.h"
 
 #include "dataview/widgets/data_view_control.h"
+#include "dataview/widgets/view_output.h"
 #include "dataview/widgets/window_retrieval.h"
 #include "ui/globals.h"
 #include "ui/window_controls.h"
@@ -20,6 +21,7 @@ AllocationWindow::AllocationWindow(Globals& globals, QWidget* parent) : QWidget(
     setTabOrder(cb_1, dw_1);
     connect(cb_1, &QPushButton::clicked, this, [this] { closeWindow(this); });
     auto* retrieval = new WindowRetrieval(*dw_1, *this, globals, {dw_1});
+    new ViewOutput(*dw_1, *this, globals);
     retrieval->repeatWhenActivated();
     retrieval->request({});
 }

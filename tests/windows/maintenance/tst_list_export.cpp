@@ -1,0 +1,265 @@
+// A code table exported from its list window: every row, read back by a CSV
+// reader of the test's own; the file dialog's proposal, types and remembered
+// folder; a target that cannot be written; Escape halfway; and that an export
+// changes no row of the window.
+#include "dataview/widgets/data_view_control.h"
+#include "dataview/widgets/view_output.h"
+#include "support/csv_reader.h"
+#include "text/runtime_functions.h"
+#include "ui/preferences.h"
+#include "window_fixture.h"
+#include "windows/maintenance/list_window_instances.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace pelx;
+using namespace pelx::test;
+
+namespace {
+
+std::optional<QList<QStringList>> readBack(const QString& path, ExportFileType type) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    const std::optional<QString> text =
+        type == ExportFileType::Csv ? decodeUtf8WithMark(bytes) : decodeGbk(bytes);
+    if (!text) return std::nullopt;
+    return readCsv(*text);
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+class TstListExport : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { f.reset(); }
+    void everyRowQuotedAsNeeded_data();
+    void everyRowQuotedAsNeeded();
+    void contextMenuOffersExport();
+    void dialogProposesAndRemembers();
+    void typedExtensionDecidesTheType_data();
+    void typedExtensionDecidesTheType();
+    void unwritableTargetIsNamed();
+    void escapeLeavesNoFile();
+    void exportChangesNoRow();
+
+private:
+    void openCodes() {
+        f->open(listWindowEntry(u"w_lbbh"_s));
+        f->messages().clear();
+    }
+    ViewOutput* output() const {
+        return f->window()->findChild<ViewOutput*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    QString folder() const { return QDir::currentPath(); }
+    // Codes written straight into the table, committed.
+    bool addCodes(const QStringList& codes);
+    // Answers the export's file dialog with `answer` once it shows.
+    void answerDialog(std::function<void(QFileDialog&)> answer);
+
+    std::unique_ptr<WindowFixture> f;
+};
+
+void TstListExport::init() {
+    f = std::make_unique<WindowFixture>();
+    QVERIFY2(f->db().isReady(), qPrintable(f->db().error()));
+}
+
+bool TstListExport::addCodes(const QStringList& codes) {
+    Transaction& sqlca = f->db().sqlca();
+    for (const QString& code : codes)
+        if (!sqlca.run(u"INSERT INTO 类别编号 (类别编号) VALUES (?)"_s, {{ValueType::Char, code}}))
+            return false;
+    return sqlca.commit() == 0;
+}
+
+void TstListExport::answerDialog(std::function<void(QFileDialog&)> answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        answer(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+}
+
+void TstListExport::everyRowQuotedAsNeeded_data() {
+    QTest::addColumn<ExportFileType>("type");
+    QTest::newRow("UTF-8") << ExportFileType::Csv;
+    QTest::newRow("GBK") << ExportFileType::CsvGbk;
+}
+
+void TstListExport::everyRowQuotedAsNeeded() {
+    QFETCH(ExportFileType, type);
+    const QStringList odd{u"办公, 设备"_s, u"\"引号\"类"_s, u"两\n行"_s, u"末尾 "_s};
+    QVERIFY(addCodes(odd));
+    openCodes();
+    DataViewControl* dw = f->dw_1();
+    QStringList shown;
+    for (int row = 1; row <= dw->rowcount(); ++row) shown << dw->getitemstring(row, u"类别编号"_s);
+    const QString path = QDir(folder()).filePath(u"codes.csv"_s);
+    QVERIFY(output()->exportTo({path, type}));
+    const std::optional<QList<QStringList>> lines = readBack(path, type);
+    QVERIFY(lines);
+    QCOMPARE(lines->size(), 1 + dw->rowcount());
+    QCOMPARE(lines->first(), QStringList{u"类别编号"_s});
+    QStringList written;
+    for (const QStringList& line : lines->mid(1)) {
+        QCOMPARE(line.size(), 1);
+        written << line.first();
+    }
+    QCOMPARE(written, shown);
+    for (const QString& code : odd) QVERIFY(written.contains(code));
+    QVERIFY(f->messages().shown().isEmpty());
+}
+
+void TstListExport::contextMenuOffersExport() {
+    openCodes();
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions()) entries << action->text();
+        menu->close();
+    });
+    QWidget* grid = f->dw_1()->focusProxy();
+    QVERIFY(grid);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, grid->rect().center(),
+                          grid->mapToGlobal(grid->rect().center()));
+    QApplication::sendEvent(grid, &key);
+    QVERIFY(entries.contains(u"导出..."_s));
+}
+
+void TstListExport::dialogProposesAndRemembers() {
+    openCodes();
+    const QString chosen = QDir(folder()).filePath(u"out"_s);
+    QDir().mkpath(chosen);
+    QString proposed;
+    QString proposedFolder;
+    answerDialog([&](QFileDialog& dialog) {
+        proposed = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s)->text();
+        proposedFolder = dialog.directory().absolutePath();
+        dialog.setDirectory(chosen);
+        dialog.selectFile(u"类别.csv"_s);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    output()->exportRows();
+    QCOMPARE(proposed, u"类别编号_"_s + today().toString(u"yyyy-MM-dd"_s) + u".csv"_s);
+    QCOMPARE(proposedFolder, QDir::homePath());
+    QVERIFY(QFile::exists(QDir(chosen).filePath(u"类别.csv"_s)));
+
+    // the next export proposes the folder used last, which the settings file keeps
+    QCOMPARE(QSettings(settingsFilePath(), QSettings::IniFormat).value(u"export/folder"_s),
+             QVariant(chosen));
+    openCodes();
+    answerDialog([&](QFileDialog& dialog) { proposedFolder = dialog.directory().absolutePath(); });
+    output()->exportRows();
+    QCOMPARE(proposedFolder, chosen);
+}
+
+void TstListExport::typedExtensionDecidesTheType_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<ExportFileType>("type");
+    const QStringList filters = exportNameFilters();
+    QTest::newRow("no extension, UTF-8 shown") << u"a"_s << 0 << u"a.csv"_s << ExportFileType::Csv;
+    QTest::newRow("no extension, GBK shown") << u"b"_s << 1 << u"b.csv"_s << ExportFileType::CsvGbk;
+    QTest::newRow(".csv, GBK shown") << u"c.CSV"_s << 1 << u"c.CSV"_s << ExportFileType::CsvGbk;
+    QTest::newRow("another extension") << u"d.txt"_s << 0 << u"d.txt.csv"_s << ExportFileType::Csv;
+}
+
+void TstListExport::typedExtensionDecidesTheType() {
+    QFETCH(QString, typed);
+    QFETCH(int, shown);
+    QFETCH(QString, written);
+    QFETCH(ExportFileType, type);
+    openCodes();
+    answerDialog([&](QFileDialog& dialog) {
+        dialog.setDirectory(folder());
+        dialog.selectNameFilter(exportNameFilters().at(shown));
+        dialog.selectFile(typed);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    output()->exportRows();
+    const std::optional<QList<QStringList>> lines =
+        readBack(QDir(folder()).filePath(written), type);
+    QVERIFY(lines);
+    QCOMPARE(lines->size(), 1 + f->dw_1()->rowcount());
+}
+
+// A folder that is a file: no file, and a message that names the target and why.
+void TstListExport::unwritableTargetIsNamed() {
+    openCodes();
+    QFile plain(QDir(folder()).filePath(u"plain"_s));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = plain.fileName() + u"/codes.csv"_s;
+    QVERIFY(!output()->exportTo({path, ExportFileType::Csv}));
+    QCOMPARE(f->messages().shown().size(), 1);
+    const QString text = f->messages().lastText();
+    QVERIFY2(text.startsWith(u"不能写入文件 "_s + path + u"："_s), qPrintable(text));
+    QVERIFY(text.size() > (u"不能写入文件 "_s + path + u"："_s).size());
+    QCOMPARE(f->messages().shown().first().title, u"提示"_s);
+    QVERIFY(!QFile::exists(path));
+}
+
+// Escape pressed while the lines are written: nothing left behind, nothing said.
+void TstListExport::escapeLeavesNoFile() {
+    QStringList many;
+    for (int i = 0; i < 3000; ++i) many << u"C%1"_s.arg(i, 5, 10, QChar(u'0'));
+    QVERIFY(addCodes(many));
+    openCodes();
+    const QString target = QDir(folder()).filePath(u"halfway"_s);
+    QDir().mkpath(target);
+    QCoreApplication::postEvent(f->dw_1()->focusProxy(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QVERIFY(!output()->exportTo({QDir(target).filePath(u"codes.csv"_s), ExportFileType::Csv}));
+    QCOMPARE(filesIn(target), QStringList());
+    QVERIFY(f->messages().shown().isEmpty());
+    // the window goes on as before
+    QCOMPARE(f->dw_1()->rowcount(), 6 + 3000);
+    QVERIFY(output()->exportTo({QDir(target).filePath(u"codes.csv"_s), ExportFileType::Csv}));
+    QCOMPARE(readBack(QDir(target).filePath(u"codes.csv"_s), ExportFileType::Csv)->size(),
+             1 + 6 + 3000);
+}
+
+// A new row being typed into: exported as it stands, and still pending after.
+void TstListExport::exportChangesNoRow() {
+    openCodes();
+    f->click(u"cb_1"_s);
+    DataViewControl* dw = f->dw_1();
+    const int added = dw->getrow();
+    QVERIFY(dw->setitem(added, u"类别编号"_s, u"新类别"_s) == 1);
+    f->type(added, u"类别编号"_s, u"改了"_s);
+    QVERIFY(dw->hasTypedText());
+    const int modified = dw->store().modifiedCount();
+    const QString path = QDir(folder()).filePath(u"pending.csv"_s);
+    QVERIFY(output()->exportTo({path, ExportFileType::Csv}));
+    QCOMPARE(dw->store().modifiedCount(), modified);
+    QCOMPARE(dw->store().rowStatus(added), RowStatus::NewModified);
+    QVERIFY(dw->hasTypedText());
+    QCOMPARE(dw->getitemstring(added, u"类别编号"_s), u"新类别"_s);
+    QVERIFY(!f->db().texts(u"select 类别编号 from 类别编号"_s).contains(u"新类别"_s));
+    QVERIFY(readBack(path, ExportFileType::Csv)->contains(QStringList{u"新类别"_s}));
+}
+
+QTEST_MAIN(TstListExport)
+#include "tst_list_export.moc"

@@ -1,0 +1,176 @@
+// The reports exported: the statistics and the allocation table written to
+// files and read back by readers of their own, against the figures the
+// windows show.
+#include "dataview/widgets/data_view_control.h"
+#include "dataview/widgets/view_output.h"
+#include "report_register.h"
+#include "support/csv_reader.h"
+#include "ui/date_mask_edit.h"
+#include "windows/reports/allocation_window.h"
+#include "windows/reports/asset_report_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace pelx;
+using namespace pelx::test;
+
+namespace {
+
+Asset asset(const QString& code, const QString& category, const QString& department, double value,
+            const QString& method = u"平均年限法"_s) {
+    Asset a;
+    a.code = code;
+    a.category = category;
+    a.department = department;
+    a.life = 5;
+    a.start = QDate(2025, 3, 15);
+    a.value = value;
+    a.rate = 0.05;
+    a.method = method;
+    a.storedAccumulated = value / 10.0;
+    a.storedThisMonth = value / 100.0;
+    return a;
+}
+
+// Figures with thirds of a cent, so that rounding each line would not add up.
+QList<Asset> register3() {
+    return {asset(u"A1"_s, u"管理费用"_s, u"行政部"_s, 12000.00),
+            asset(u"A2"_s, u"管理费用"_s, u"财务部"_s, 1000.01, u"年数总和法"_s),
+            asset(u"A3, \"新\""_s, u"制造费用"_s, u"车间"_s, 777.77, u"其他"_s),
+            asset(u"A4"_s, u"管理费用"_s, u"行政部"_s, 333.33)};
+}
+
+QList<QStringList> readBack(const QString& path, ExportFileType type) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    const std::optional<QString> text =
+        type == ExportFileType::Csv ? decodeUtf8WithMark(bytes) : decodeGbk(bytes);
+    if (!text) return {};
+    return readCsv(*text).value_or(QList<QStringList>{});
+}
+
+ViewOutput* viewOutput(QWidget* window) {
+    return window->findChild<ViewOutput*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+double amount(const QString& text) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : qQNaN();
+}
+
+}  // namespace
+
+class TstReportExport : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { register_.reset(); }
+    void statisticsToCsv_data();
+    void statisticsToCsv();
+    void allocationTableToCsv();
+
+private:
+    std::unique_ptr<ReportRegister> register_;
+};
+
+void TstReportExport::init() {
+    register_ = std::make_unique<ReportRegister>();
+    QVERIFY2(register_->isReady(), qPrintable(register_->error()));
+    QVERIFY(register_->add(register3()));
+}
+
+void TstReportExport::statisticsToCsv_data() {
+    QTest::addColumn<ExportFileType>("type");
+    QTest::newRow("UTF-8") << ExportFileType::Csv;
+    QTest::newRow("GBK") << ExportFileType::CsvGbk;
+}
+
+// Every row and column as the grid shows it, then the totals line.
+void TstReportExport::statisticsToCsv() {
+    QFETCH(ExportFileType, type);
+    AssetReportWindow window(register_->globals(), u"dw_pelxtj"_s);
+    window.setWindowTitle(u"固定资产统计"_s);
+    window.show();
+    QVERIFY(waitForRetrievals(&window));
+    window.dateField()->setDate(QDate(2026, 12, 31));
+    window.findChild<QPushButton*>(u"cb_1"_s)->click();
+    QVERIFY(waitForRetrievals(&window));
+    const DataStore& store = window.report()->store();
+    QCOMPARE(store.rowCount(), 4);
+
+    const QString path = QDir::current().filePath(u"统计.csv"_s);
+    QVERIFY(viewOutput(&window)->exportTo({path, type}));
+    const QList<QStringList> lines = readBack(path, type);
+    QCOMPARE(lines.size(), 1 + 4 + 1);
+    QStringList labels;
+    for (const ColumnDef& c : store.definition().columns) labels << c.label;
+    QCOMPARE(lines.first(), labels);
+    for (int row = 1; row <= 4; ++row) {
+        QStringList shown;
+        for (int c = 1; c <= store.columnCount(); ++c) shown << store.displayText(row, c);
+        QCOMPARE(lines.at(row), shown);
+    }
+    const QStringList totals = lines.last();
+    QCOMPARE(totals.size(), labels.size());
+    QCOMPARE(totals.first(), u"合计："_s);
+    QCOMPARE(totals.at(labels.indexOf(u"原值"_s)), u"14111.11"_s);
+    for (const QString& figure : {u"累计折旧"_s, u"本月折旧"_s, u"本月末账面净值"_s}) {
+        const int column = int(labels.indexOf(figure));
+        double sum = 0.0;
+        for (int row = 1; row <= 4; ++row)
+            sum += store.getItemNumber(row, store.definition().columns.at(column).name).value();
+        QCOMPARE(totals.at(column), Decimal::fromDouble(sum).toString());
+    }
+    QCOMPARE(totals.at(labels.indexOf(u"折旧率"_s)), QString());
+}
+
+// Group header, rows, subtotal per category, grand totals: each item under its
+// label, the category only in its group's header.
+void TstReportExport::allocationTableToCsv() {
+    AllocationWindow window(register_->globals());
+    window.setWindowTitle(u"折旧费用分配表"_s);
+    window.show();
+    QVERIFY(waitForRetrievals(&window));
+    const QString path = QDir::current().filePath(u"分配表.csv"_s);
+    QVERIFY(viewOutput(&window)->exportTo({path, ExportFileType::Csv}));
+    const QList<QStringList> lines = readBack(path, ExportFileType::Csv);
+    QCOMPARE(lines.value(0), (QStringList{u"折旧费用类别"_s, u"部门名称"_s, u"原值"_s,
+                                          u"累计折旧"_s, u"本月折旧"_s}));
+    // 制造费用: one department; 管理费用: 行政部 (two cards merged) and 财务部.
+    QCOMPARE(lines.size(), 1 + (1 + 1 + 1) + (1 + 2 + 1) + 1);
+    QStringList categories;
+    double totals[3] = {0, 0, 0};
+    qsizetype at = 1;
+    while (at < lines.size() - 1) {
+        const QStringList head = lines.at(at++);
+        QCOMPARE(head.mid(1), (QStringList{QString(), QString(), QString(), QString()}));
+        categories << head.first();
+        double sums[3] = {0, 0, 0};
+        while (lines.at(at).at(1) != QString() && lines.at(at).at(1) != u"小计"_s) {
+            const QStringList row = lines.at(at++);
+            QCOMPARE(row.first(), QString());
+            for (int i = 0; i < 3; ++i) sums[i] += amount(row.at(2 + i));
+        }
+        const QStringList subtotal = lines.at(at++);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(subtotal.at(2 + i), Decimal::fromDouble(sums[i]).toString());
+            totals[i] += sums[i];
+        }
+    }
+    categories.sort();
+    QCOMPARE(categories, (QStringList{u"制造费用"_s, u"管理费用"_s}));
+    const QStringList grand = lines.last();
+    QCOMPARE(grand.mid(2), (QStringList{u"14111.11"_s, Decimal::fromDouble(totals[1]).toString(),
+                                        Decimal::fromDouble(totals[2]).toString()}));
+}
+
+QTEST_MAIN(TstReportExport)
+#include "tst_report_export.moc"
