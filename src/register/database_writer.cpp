@@ -5,6 +5,7 @@
 #include "register/demo_register.h"
 #include "register/generated_register.h"
 #include "register/password_rule.h"
+#include "register/server_register.h"
 #include "register/sqlite_file.h"
 #include "register/standard_codes.h"
 #include "text/password_hash.h"
@@ -52,12 +53,12 @@ QString optionsProblem(const QString& file, const DatabaseOptions& options) {
         if (QString p = passwordProblem(u"operator"_s, options.operatorPassword); !p.isEmpty())
             return p;
     }
-    if (isThere(file) && !options.force)
+    if (!file.isEmpty() && isThere(file) && !options.force)
         return u"%1 already exists; --force replaces it"_s.arg(file);
     return {};
 }
 
-bool writeCodes(SqliteFile& db) {
+bool writeCodes(RegisterTarget& db) {
     for (const CodeTableValues& codes : standardCodes()) {
         QList<QVariantList> rows;
         for (const QString& value : codes.values) rows << QVariantList{value};
@@ -66,7 +67,8 @@ bool writeCodes(SqliteFile& db) {
     return true;
 }
 
-bool writeAccount(SqliteFile& db, const Account& account, const QString& password, QString* error) {
+bool writeAccount(RegisterTarget& db, const Account& account, const QString& password,
+                  QString* error) {
     const QString hash = hashPassword(password);
     if (hash.isEmpty()) {
         *error = u"the password of %1 could not be hashed"_s.arg(account.code);
@@ -79,10 +81,11 @@ bool writeAccount(SqliteFile& db, const Account& account, const QString& passwor
     return false;
 }
 
-bool writeContents(SqliteFile& db, const DatabaseOptions& options, QString* error) {
-    // The file is thrown away when anything fails, so no rollback journal is needed.
-    if (!db.execute(u"PRAGMA journal_mode = MEMORY"_s) || !db.execute(u"BEGIN"_s) ||
-        !db.execute(schemaScript(u"SQLite"_s)) || !writeCodes(db)) {
+// The tables, the codes, the accounts and what else is asked for, inside the
+// transaction the caller opened.
+bool writeTables(RegisterTarget& db, const QString& dialect, const DatabaseOptions& options,
+                 QString* error) {
+    if (!db.execute(schemaScript(dialect)) || !writeCodes(db)) {
         *error = db.lastError();
         return false;
     }
@@ -98,6 +101,16 @@ bool writeContents(SqliteFile& db, const DatabaseOptions& options, QString* erro
         *error = db.lastError();
         return false;
     }
+    return true;
+}
+
+bool writeContents(SqliteFile& db, const DatabaseOptions& options, QString* error) {
+    // The file is thrown away when anything fails, so no rollback journal is needed.
+    if (!db.execute(u"PRAGMA journal_mode = MEMORY"_s) || !db.execute(u"BEGIN"_s)) {
+        *error = db.lastError();
+        return false;
+    }
+    if (!writeTables(db, u"SQLite"_s, options, error)) return false;
     if (db.execute(u"COMMIT"_s)) return true;
     *error = db.lastError();
     return false;
@@ -141,6 +154,22 @@ bool writeDatabase(const QString& file, const DatabaseOptions& options, QString*
     if (writePart(part, options, &reason) && moveIntoPlace(part, file, &reason)) return true;
     QFile::remove(part);
     *error = u"%1: %2"_s.arg(file, reason);
+    return false;
+}
+
+// Nothing is committed unless everything was written; a database that already
+// holds the tables is refused by their creation.
+bool writeServerDatabase(const QString& connectString, const DatabaseOptions& options,
+                         QString* error) {
+    if (const QString problem = optionsProblem(QString(), options); !problem.isEmpty()) {
+        *error = problem;
+        return false;
+    }
+    ServerRegister db;
+    if (db.connect(connectString) && writeTables(db, u"PostgreSQL"_s, options, error) &&
+        db.commit())
+        return true;
+    if (error->isEmpty()) *error = db.lastError();
     return false;
 }
 

@@ -19,4 +19,9 @@ struct DatabaseOptions {
 // is refused unless `force` is set. On failure returns false and says why in `error`.
 bool writeDatabase(const QString& file, const DatabaseOptions& options, QString* error);
 
+// Writes the same register into the empty database that `connectString` (an
+// ODBC connection string for the PostgreSQL driver) names, in one transaction.
+bool writeServerDatabase(const QString& connectString, const DatabaseOptions& options,
+                         QString* error);
+
 }  // namespace pelx

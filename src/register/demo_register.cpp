@@ -2,7 +2,7 @@
 
 #include "db/value_type.h"
 #include "register/asset_rows.h"
-#include "register/sqlite_file.h"
+#include "register/register_target.h"
 
 #include <QVariant>
 
@@ -121,13 +121,13 @@ QVariant text(const QString& value) {
     return value.isEmpty() ? QVariant() : QVariant(value);
 }
 
-bool writeAssets(SqliteFile& file, const QDate& asOf) {
+bool writeAssets(RegisterTarget& file, const QDate& asOf) {
     QList<QVariantList> rows;
     for (const AssetFacts& a : kAssets) rows << assetRow(a, asOf);
     return file.insert(u"固定资产"_s, assetColumns(), rows);
 }
 
-bool writeEmployees(SqliteFile& file) {
+bool writeEmployees(RegisterTarget& file) {
     QList<QVariantList> rows;
     for (const DemoEmployee& e : kEmployees)
         rows << QVariantList{e.code, e.name, e.department, e.position};
@@ -151,7 +151,7 @@ QVariantList movementRow(const DemoMovement& m, const QDate& asOf) {
             text(m.reason)};
 }
 
-bool writeMovements(SqliteFile& file, const QDate& asOf) {
+bool writeMovements(RegisterTarget& file, const QDate& asOf) {
     QList<QVariantList> rows;
     for (const DemoMovement& m : kMovements) rows << movementRow(m, asOf);
     return file.insert(u"资产流向"_s,
@@ -171,7 +171,7 @@ QVariantList borrowingRow(const DemoBorrowing& b, const QDate& asOf) {
 }
 
 // 编号 is left to the database, as the borrow/return grid leaves it.
-bool writeBorrowings(SqliteFile& file, const QDate& asOf) {
+bool writeBorrowings(RegisterTarget& file, const QDate& asOf) {
     QList<QVariantList> rows;
     for (const DemoBorrowing& b : kBorrowings) rows << borrowingRow(b, asOf);
     return file.insert(
@@ -181,7 +181,7 @@ bool writeBorrowings(SqliteFile& file, const QDate& asOf) {
 
 }  // namespace
 
-bool writeDemoRegister(SqliteFile& file, const QDate& asOf) {
+bool writeDemoRegister(RegisterTarget& file, const QDate& asOf) {
     return writeAssets(file, asOf) && writeEmployees(file) && writeMovements(file, asOf) &&
            writeBorrowings(file, asOf);
 }

@@ -2,7 +2,7 @@
 
 #include "db/value_type.h"
 #include "register/asset_rows.h"
-#include "register/sqlite_file.h"
+#include "register/register_target.h"
 
 #include <algorithm>
 
@@ -154,7 +154,7 @@ QVariantList generatedAssetRow(int index, const QDate& asOf) {
     return assetRow(generatedAsset(index), asOf);
 }
 
-bool writeGeneratedRegister(SqliteFile& file, int count, const QDate& asOf) {
+bool writeGeneratedRegister(RegisterTarget& file, int count, const QDate& asOf) {
     QList<QVariantList> rows;
     for (int from = 0; from < count; from += kRowsPerInsert) {
         rows.clear();

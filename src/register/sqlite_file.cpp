@@ -44,6 +44,14 @@ bool SqliteFile::open(const QString& path) {
     return true;
 }
 
+bool SqliteFile::openToRead(const QString& path) {
+    close();
+    const QByteArray file = path.toUtf8();
+    if (sqlite3_open_v2(file.constData(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return fail(path);
+    return true;
+}
+
 void SqliteFile::close() {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
@@ -76,6 +84,37 @@ bool SqliteFile::insert(const QString& table, const QStringList& columns,
     if (!ok) fail(table);
     sqlite3_finalize(statement);
     return ok;
+}
+
+bool SqliteFile::readEach(const QString& table, const Batch& batch) {
+    constexpr qsizetype kRowsPerBatch = 1000;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql =
+        (u"SELECT * FROM "_s + SqlDialect::forDbms(u"SQLite"_s)->quoted(table)).toUtf8();
+    if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        return fail(table);
+    QStringList columns;
+    for (int c = 0; c < sqlite3_column_count(statement); ++c)
+        columns << QString::fromUtf8(sqlite3_column_name(statement, c));
+    QList<QVariantList> rows;
+    int step = SQLITE_ROW;
+    bool going = true;
+    while (going && (step = sqlite3_step(statement)) == SQLITE_ROW) {
+        QVariantList row;
+        for (int c = 0; c < columns.size(); ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+            row << (text ? QVariant(QString::fromUtf8(text)) : QVariant());
+        }
+        rows << row;
+        if (rows.size() < kRowsPerBatch) continue;
+        going = batch(columns, rows);
+        rows.clear();
+    }
+    if (going && step == SQLITE_DONE && !rows.isEmpty()) going = batch(columns, rows);
+    const bool read = step == SQLITE_DONE || step == SQLITE_ROW;
+    if (!read) fail(table);
+    sqlite3_finalize(statement);
+    return read && going;
 }
 
 bool SqliteFile::fail(const QString& context) {

@@ -1,12 +1,16 @@
 // pelx-dbtool: writes a delivered register database (pelx.db) for the program.
 
+#include "db/server_connection.h"
 #include "register/accounts.h"
 #include "register/database_writer.h"
 #include "register/password_generator.h"
+#include "register/register_copy.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +21,8 @@ constexpr int kMaxAssets = 10000000;
 
 struct Arguments {
     QString file;
+    std::optional<pelx::ServerAddress> server;
+    QString copyFrom;  // a register file to move to the server
     pelx::DatabaseOptions options;
     bool adminGenerated = false;
     bool operatorGenerated = false;
@@ -53,6 +59,25 @@ void printAccount(const QString& role, const pelx::Account& account, const QStri
     out() << "\n";
 }
 
+// The server's password is never an argument, which every user of the machine
+// could read: it comes from the environment.
+QString serverPassword() {
+    const QByteArray own = qgetenv("PELX_DB_PASSWORD");
+    return QString::fromLocal8Bit(own.isEmpty() ? qgetenv("PGPASSWORD") : own);
+}
+
+bool write(const Arguments& a, QString* error) {
+    if (!a.server) return pelx::writeDatabase(a.file, a.options, error);
+    const QString connect = pelx::serverConnectString(*a.server, serverPassword(), 2000);
+    if (!a.copyFrom.isEmpty()) return pelx::copyRegisterToServer(a.copyFrom, connect, error);
+    return pelx::writeServerDatabase(connect, a.options, error);
+}
+
+QString target(const Arguments& a) {
+    if (!a.server) return a.file;
+    return u"%1 on %2:%3"_s.arg(a.server->database, a.server->host).arg(a.server->port);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -64,7 +89,8 @@ int main(int argc, char* argv[]) {
         u"Writes a new register database with its tables, the common code-table values and "
         "an administrator account. A password that is not given is generated and printed once."_s);
     parser.addHelpOption();
-    parser.addPositionalArgument(u"file"_s, u"The database file to write, e.g. pelx.db."_s);
+    parser.addPositionalArgument(u"file"_s, u"The database file to write, e.g. pelx.db."_s,
+                                 u"[file]"_s);
     const QCommandLineOption demo(u"demo"_s, u"Add a demo register and an operator account."_s);
     const QCommandLineOption force(u"force"_s, u"Replace an existing file."_s);
     const QCommandLineOption adminPassword(u"admin-password"_s, u"The administrator's password."_s,
@@ -73,27 +99,62 @@ int main(int argc, char* argv[]) {
         u"operator-password"_s, u"The demo operator's password (with --demo)."_s, u"text"_s);
     const QCommandLineOption assets(
         u"assets"_s, u"Add a generated register of this many assets, for measuring."_s, u"count"_s);
-    parser.addOptions({demo, assets, force, adminPassword, operatorPassword});
+    const QCommandLineOption server(
+        u"server"_s,
+        u"Write the register into an empty database on a PostgreSQL server instead of a file, "
+        "e.g. \"host=db.example.org port=5432 dbname=pelx user=dba\". The password is read "
+        "from PELX_DB_PASSWORD or PGPASSWORD."_s,
+        u"address"_s);
+    const QCommandLineOption copyFrom(
+        u"copy-from"_s,
+        u"With --server: copy every row of this register file to the server instead of writing "
+        "a new register, in one transaction; a server register that holds rows is refused."_s,
+        u"file"_s);
+    parser.addOptions({demo, assets, force, adminPassword, operatorPassword, server, copyFrom});
     if (!parser.parse(app.arguments())) return usageError(parser.errorText());
     if (parser.isSet(u"help"_s)) parser.showHelp();
 
+    Arguments a;
     const QStringList files = parser.positionalArguments();
-    if (files.size() != 1) return usageError(u"name one database file"_s);
+    if (parser.isSet(server)) {
+        QString problem;
+        a.server = pelx::parseServerAddress(parser.value(server), problem);
+        if (!a.server) return usageError(problem);
+        if (!files.isEmpty()) return usageError(u"name no file with --server"_s);
+        if (parser.isSet(force)) return usageError(u"--force is for a file"_s);
+        a.copyFrom = parser.value(copyFrom);
+        const bool writes = parser.isSet(demo) || parser.isSet(assets) ||
+                            parser.isSet(adminPassword) || parser.isSet(operatorPassword);
+        if (parser.isSet(copyFrom) && writes)
+            return usageError(u"--copy-from takes the accounts and rows of its file"_s);
+    } else if (parser.isSet(copyFrom)) {
+        return usageError(u"--copy-from needs --server"_s);
+    } else if (files.size() != 1) {
+        return usageError(u"name one database file"_s);
+    }
     if (parser.isSet(operatorPassword) && !parser.isSet(demo))
         return usageError(u"--operator-password needs --demo"_s);
 
-    Arguments a;
     if (parser.isSet(assets)) {
         bool ok = false;
         a.options.assets = parser.value(assets).toInt(&ok);
         if (!ok || a.options.assets < 1 || a.options.assets > kMaxAssets)
             return usageError(u"--assets takes a count from 1 to %1"_s.arg(kMaxAssets));
     }
-    a.file = files.first();
+    a.file = files.value(0);
     a.options.demo = parser.isSet(demo);
     a.options.force = parser.isSet(force);
     a.options.adminPassword = parser.value(adminPassword);
     a.options.operatorPassword = parser.value(operatorPassword);
+    if (!a.copyFrom.isEmpty()) {
+        QString error;
+        if (!write(a, &error)) {
+            err() << "pelx-dbtool: " << error << "\n";
+            return 1;
+        }
+        out() << "Copied " << a.copyFrom << " to " << target(a) << "\n";
+        return 0;
+    }
     if (!fillPassword(a.options.adminPassword, a.adminGenerated) ||
         (a.options.demo && !fillPassword(a.options.operatorPassword, a.operatorGenerated))) {
         err() << "pelx-dbtool: no secure random source for a password\n";
@@ -101,11 +162,11 @@ int main(int argc, char* argv[]) {
     }
 
     QString error;
-    if (!pelx::writeDatabase(a.file, a.options, &error)) {
+    if (!write(a, &error)) {
         err() << "pelx-dbtool: " << error << "\n";
         return 1;
     }
-    out() << "Wrote " << a.file << "\n";
+    out() << "Wrote " << target(a) << "\n";
     printAccount(u"Administrator"_s, pelx::administratorAccount(), a.options.adminPassword,
                  a.adminGenerated);
     if (a.options.demo)

@@ -1,6 +1,6 @@
 -- The register's thirteen tables for PostgreSQL. Text columns are varchar(50), not
 -- char(50), so that values come back without trailing blanks; the data views keep a
--- value within 50 bytes of GBK before sending it. numeric(18,2) keeps two places.
+-- value within 50 bytes of GBK before sending it. numeric(14,2) keeps two places.
 
 CREATE TABLE "类别编号" (
     "类别编号" varchar(50) NOT NULL PRIMARY KEY
@@ -63,15 +63,15 @@ CREATE TABLE "固定资产" (
     "使用状态"       varchar(50),
     "使用年限"       integer,
     "开始使用日期"   date,
-    "原值"           numeric(18,2),
-    "净残值"         numeric(18,2),
+    "原值"           numeric(14,2),
+    "净残值"         numeric(14,2),
     "折旧方法"       varchar(50),
-    "已计提月数"     numeric(18,2),
-    "尚可使用月数"   numeric(18,2),
-    "已掉累计折旧额" numeric(18,2),
-    "尚可计提掉额"   numeric(18,2),
+    "已计提月数"     numeric(14,2),
+    "尚可使用月数"   numeric(14,2),
+    "已掉累计折旧额" numeric(14,2),
+    "尚可计提掉额"   numeric(14,2),
     "折旧费用类别"   varchar(50),
-    "折旧率"         numeric(18,2) DEFAULT 0.05
+    "折旧率"         numeric(14,2) DEFAULT 0.05
 );
 
 CREATE TABLE "资产流向" (
@@ -79,13 +79,13 @@ CREATE TABLE "资产流向" (
     "日期"       date,
     "凭证号"     varchar(50),
     "资产名称"   varchar(50),
-    "资产原值"   numeric(18,2),
+    "资产原值"   numeric(14,2),
     "可使用年限" integer,
-    "累计折旧"   numeric(18,2),
-    "资产净值"   numeric(18,2),
+    "累计折旧"   numeric(14,2),
+    "资产净值"   numeric(14,2),
     "减少日期"   date,
     "减少凭证号" varchar(50),
-    "减少价格"   numeric(18,2),
+    "减少价格"   numeric(14,2),
     "减少原因"   varchar(50)
 );
 

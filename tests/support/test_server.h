@@ -1,0 +1,49 @@
+#pragma once
+
+#include "db/server_connection.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace pelx::test {
+
+// The PostgreSQL server that tests may use, named by PELX_TEST_PG
+// ("host=127.0.0.1 port=… user=…", a user who may create databases) with the
+// password in PGPASSWORD; .ci/run starts one. Without it, a test of a register
+// on a server is skipped.
+inline const char* const kNoTestServer = "no PostgreSQL server for tests: PELX_TEST_PG is not set";
+
+// One new empty UTF8 database of its own on that server, dropped again at the end.
+class ServerDatabase {
+public:
+    ServerDatabase();
+    ~ServerDatabase();
+    ServerDatabase(const ServerDatabase&) = delete;
+    ServerDatabase& operator=(const ServerDatabase&) = delete;
+
+    static bool configured();
+    // Empty when the database was made; otherwise the server's reason.
+    QString problem() const { return problem_; }
+    const ServerAddress& address() const { return address_; }
+    static QString password();
+    QString connectString() const;
+    // What another program reads from the database, through psql on a connection of
+    // its own: each row of `sql` as its values' texts joined by "|" (NULL as
+    // "NULL"). On failure one row, "error: " and psql's text.
+    QStringList rows(const QString& sql) const;
+
+private:
+    ServerAddress address_;
+    QString problem_;
+};
+
+}  // namespace pelx::test
+
+// Skips the test where no server is configured; fails it where the database
+// could not be made.
+#define PELX_SERVER_DATABASE(name)                                                       \
+    if (!::pelx::test::ServerDatabase::configured()) QSKIP(::pelx::test::kNoTestServer); \
+    ::pelx::test::ServerDatabase name;                                                   \
+    QVERIFY2(name.problem().isEmpty(), qPrintable(name.problem()))
