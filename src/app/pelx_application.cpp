@@ -8,12 +8,15 @@
 #include "app/window_catalog.h"
 #include "app/working_directory.h"
 #include "db/data_source_registry.h"
+#include "db/server_connection.h"
 #include "db/transaction.h"
 #include "frame/main_frame.h"
 #include "ui/qt_message_boxes.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +25,10 @@ namespace {
 
 const QString dataSources = u"hkey_current_user\\software\\odbc\\odbc.ini\\ODBC Data Sources"_s;
 const QString dataSource = u"hkey_current_user\\software\\odbc\\odbc.ini\\pelx"_s;
+
+bool isSecret(const QString& name) {
+    return name == u"PWD"_s || name == u"Password"_s;
+}
 
 }  // namespace
 
@@ -78,6 +85,7 @@ bool PelxApplication::open() {
 // 1,000 ms failed after 2 s here), so it is given half the setting.
 QList<PelxApplication::DataSourceValue> PelxApplication::dataSourceValues(
     const QString& directory) const {
+    if (settings_.onServer()) return serverDataSourceValues();
     const QString databaseFile = directory + u"/pelx.db"_s;
     const QString startLine;  // the embedded engine has no program of its own
     const QString driverLibrary = directory + u'/' + settings_.driverLibrary;
@@ -97,6 +105,26 @@ QList<PelxApplication::DataSourceValue> PelxApplication::dataSourceValues(
     };
 }
 
+// The same seven values for the PostgreSQL driver, found by its installed name,
+// with no engine program and no database file, then what that driver reads. A
+// lock there is waited for once, for the whole setting; 0 would wait for ever.
+QList<PelxApplication::DataSourceValue> PelxApplication::serverDataSourceValues() const {
+    const QString password = settings_.databasePassword;
+    QList<DataSourceValue> values = {
+        {dataSources, u"pelx"_s, kServerDriverName},
+        {dataSource, u"Driver"_s, kServerDriverName},
+        {dataSource, u"Uid"_s, settings_.server.user},
+        {dataSource, u"PWD"_s, password},
+        {dataSource, u"start"_s, QString()},
+        {dataSource, u"DatabaseFile"_s, QString()},
+        {dataSource, u"Debug"_s, u"no"_s},
+    };
+    const int lockTimeout = std::max(1, settings_.timeoutMilliseconds);
+    for (const auto& [name, value] : serverDriverValues(settings_.server, password, lockTimeout))
+        values.append({dataSource, name, value});
+    return values;
+}
+
 // Nothing is written when a value would break the file's lines. A file that
 // cannot be written ends the program even when it holds the right entry: unixODBC
 // opens the file for writing before it reads it, and when it cannot, the SQLite
@@ -105,7 +133,7 @@ bool PelxApplication::registerDataSource(const QString& directory) const {
     const QList<DataSourceValue> values = dataSourceValues(directory);
     for (const DataSourceValue& v : values) {
         if (isRegistryValue(v.value)) continue;
-        messages_->message(u"提示"_s, unwritableValueMessage(v.name, v.value, v.name != u"PWD"_s));
+        messages_->message(u"提示"_s, unwritableValueMessage(v.name, v.value, !isSecret(v.name)));
         return false;
     }
     for (const DataSourceValue& v : values) {

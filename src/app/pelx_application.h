@@ -47,6 +47,7 @@ private:
         QString value;
     };
     QList<DataSourceValue> dataSourceValues(const QString& directory) const;
+    QList<DataSourceValue> serverDataSourceValues() const;
     bool registerDataSource(const QString& directory) const;
     MainFrame* openMainFrame();
 

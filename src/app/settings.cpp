@@ -76,6 +76,20 @@ bool isPresent(const QString& text) {
     return !text.trimmed().isEmpty();
 }
 
+bool isHostOrNone(const QString& text) {
+    return text.isEmpty() || isServerName(text);
+}
+
+ServerAddress readServer(SettingsReader& read) {
+    ServerAddress server;
+    server.host = read.text(u"server/host"_s, QString(), isHostOrNone);
+    server.port = read.text(u"server/port"_s, u"5432"_s, isPort).toInt();
+    server.database = read.text(u"server/database"_s, u"pelx"_s, isServerName);
+    server.user = read.text(u"server/user"_s, u"dba"_s, isServerName);
+    server.sslmode = read.text(u"server/sslmode"_s, u"prefer"_s, isSslMode);
+    return server;
+}
+
 }  // namespace
 
 // A file that cannot be written is no fault as long as nothing has to be written.
@@ -93,6 +107,7 @@ Settings loadSettings(QList<InvalidSetting>& invalid, QString& unwritable) {
     settings.makerAddress = read.text(u"frame/makerAddress"_s, u"https://pelx.example.org"_s);
     settings.registerFolder =
         read.text(u"register/folder"_s, defaultRegisterFolder(), isAbsolutePath);
+    settings.server = readServer(read);
     file.sync();
     QFile::setPermissions(path, ownerOnly);
     if (file.status() == QSettings::AccessError)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/server_connection.h"
 #include "ui/preferences.h"
 
 #include <QList>
@@ -17,6 +18,10 @@ struct Settings {
     QString driverLibrary;        // the driver library's file name, beside the program
     int timeoutMilliseconds = 0;  // how long a statement waits for another program's lock
     QString registerFolder;       // where the program runs unless started in a run directory
+    // The database server that holds a shared register; with no host the register
+    // is the file in the working directory.
+    ServerAddress server;
+    bool onServer() const { return !server.host.isEmpty(); }
 };
 
 // A value in the file that the program cannot use; it runs on the default instead

@@ -25,7 +25,9 @@ bool enterWorkingDirectory(const Settings& settings, FirstStartQuestions& questi
         messages.message(u"提示"_s, u"不能使用数据库文件夹：%1"_s.arg(entered.error()));
         return false;
     }
-    return hasRegisterFile(folder) || provideRegister(folder, questions, messages);
+    // A register on a server is not offered in a file.
+    return settings.onServer() || hasRegisterFile(folder) ||
+           provideRegister(folder, questions, messages);
 }
 
 }  // namespace pelx
