@@ -16,11 +16,11 @@
 #include "register_file.h"
 #include "startup_figures.h"
 
+#include "db/sqlite_memory_statistics.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
 
 #include <unistd.h>
 #include <cstdio>
@@ -133,9 +133,9 @@ int measureSize(int size) {
 
 int main(int argc, char** argv) {
     runWithTunables(argv);
-    // The floor's option, set for the whole process: the driver and the C API
-    // use the one SQLite library, which counts every allocation unless told not to.
-    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    // As the program does before it connects, for every side: the driver and the
+    // C API use the one SQLite library.
+    pelx::switchOffSqliteMemoryStatistics();
     if (argc > 1 && qstrcmp(argv[1], "--accessibility") == 0)
         return bench::accessibilityChild(argc, argv);
     QCoreApplication app(argc, argv);

@@ -4,6 +4,7 @@
 #include "db/odbc/connection.h"
 #include "db/odbc/row_reader.h"
 #include "db/odbc/statement.h"
+#include "db/sqlite_memory_statistics.h"
 
 #include <QRegularExpression>
 
@@ -53,6 +54,7 @@ int Transaction::connect() {
         return fail(odbc::Error::ofText(u"no ConnectString='...' in dbParm \"%1\""_s.arg(dbParm)));
     lastWrite_.reset();
     connection_.reset();
+    switchOffSqliteMemoryStatistics();
     odbc::Error error;
     std::unique_ptr<odbc::Connection> connection = odbc::Connection::open(*connectString, error);
     QString dbmsName;
