@@ -11,6 +11,7 @@ public:
     QString lastInsertedKey(const QString&, const QString&) const override {
         return u"SELECT last_insert_rowid()"_s;
     }
+    bool insertsAsQuery() const override { return true; }
     bool keepsDatabaseInFile() const override { return true; }
     QString beginTransaction() const override { return u"BEGIN"_s; }
     // SQLITE_READONLY: the file could only be opened for reading when the
@@ -24,6 +25,7 @@ public:
     QString lastInsertedKey(const QString&, const QString&) const override {
         return u"SELECT lastval()"_s;
     }
+    bool insertsAsQuery() const override { return false; }
     bool keepsDatabaseInFile() const override { return false; }
     QString beginTransaction() const override { return QString(); }
     bool refusedAsReadOnly(int) const override { return false; }
@@ -69,8 +71,9 @@ QString SqlDialect::insert(const QString& table, const QStringList& columns, int
     const QString row = u"("_s + marks.join(u", "_s) + u")"_s;
     QStringList values;
     values.fill(row, rows);
-    return u"INSERT INTO "_s + quoted(table) + u" ("_s + cols.join(u", "_s) + u") VALUES "_s +
-           values.join(u", "_s);
+    const QString with = insertsAsQuery() ? u"WITH \"_\" AS (SELECT 1) "_s : QString();
+    return with + u"INSERT INTO "_s + quoted(table) + u" ("_s + cols.join(u", "_s) +
+           u") VALUES "_s + values.join(u", "_s);
 }
 
 QString SqlDialect::update(const QString& table, const QStringList& columns,

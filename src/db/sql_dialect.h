@@ -27,7 +27,9 @@ public:
     // columns named with AS, which every product reads.
     QString groupedSums(const QString& table, const QStringList& groupBy,
                         const QList<std::pair<QString, QString>>& sumsAs) const;
-    // INSERT INTO table (c1, ...) VALUES (?, ...), ...: `rows` rows of markers.
+    // INSERT INTO table (c1, ...) VALUES (?, ...), ...: `rows` rows of markers,
+    // after a WITH clause where the driver needs one (see insertsAsQuery()), so
+    // that its row count is then no measure of the rows written.
     QString insert(const QString& table, const QStringList& columns, int rows = 1) const;
     // UPDATE table SET c1 = ?, ... WHERE key = ?
     QString update(const QString& table, const QStringList& columns, const QString& key) const;
@@ -37,6 +39,10 @@ public:
     // inserted last on this connection.
     virtual QString lastInsertedKey(const QString& table, const QString& key) const = 0;
 
+    // Whether an INSERT is written with a leading WITH clause, as the SQLite
+    // driver keeps only statements that read as queries prepared and parses any
+    // other again at every execute.
+    virtual bool insertsAsQuery() const = 0;
     // Whether the database is one file that the driver names as its database.
     virtual bool keepsDatabaseInFile() const = 0;
     // A statement that opens a transaction, for a driver that believes one is

@@ -106,8 +106,9 @@ Result StoreWriter::updateRows() {
     return {};
 }
 
-// New rows go in batches, one multi-row INSERT each: the SQLite driver prepares a
-// statement again at every execution, which costs more than inserting a row.
+// New rows go in batches, one multi-row INSERT each: an execution costs the
+// driver more than inserting a row. Its row count is not read (see
+// SqlDialect::insert()): a failed insert is an error.
 // A key the database assigns is read after each row, so such rows go one by one.
 Result StoreWriter::insertRows() {
     QList<int> batch;
