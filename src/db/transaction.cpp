@@ -242,7 +242,8 @@ int Transaction::execute(const QString& sql, const QList<Param>& params) {
 }
 
 // A save writes row after row with the same statement: it is prepared once and
-// only bound again, as parsing it costs the driver more than executing it.
+// its parameters bound once, later values copied into their buffers, as parsing
+// and binding cost the driver more than executing it.
 Expected<qint64> Transaction::run(const QString& sql, const QList<Param>& params) {
     odbc::Error error;
     if (!usable(error)) return failure(error);
@@ -254,8 +255,6 @@ Expected<qint64> Transaction::run(const QString& sql, const QList<Param>& params
     if (!lastWrite_ || lastWriteSql_ != sql) {
         lastWrite_ = odbc::Statement::prepare(*connection_, sql, error);
         lastWriteSql_ = sql;
-    } else if (!lastWrite_->clearParameters(error)) {
-        lastWrite_.reset();
     }
     if (!lastWrite_ || !bindAll(*lastWrite_, params, error) || !lastWrite_->execute(error) ||
         !lastWrite_->rowCount(rows, error)) {

@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include <cstring>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -27,15 +28,31 @@ bool toLong(const QVariant& value, SQLINTEGER& out) {
     return true;
 }
 
-bool fill(ParameterBuffer& buffer, ValueType type, const QVariant& value) {
+// A text's first room; a longer text gets twice its length.
+constexpr qsizetype kTextRoom = 64;
+
+// Copies `bytes` into the buffer's room, zero-terminated, which the driver then
+// reads as it is (SQL_NTS) instead of copying it at every execute; a text with a
+// zero byte in it goes by its length. `grown`: the room had to grow.
+void fillText(ParameterBuffer& buffer, const QByteArray& bytes, bool& grown) {
+    if (bytes.size() >= buffer.text.size()) {
+        buffer.text = QByteArray(qMax(kTextRoom, 2 * bytes.size() + 1), '\0');
+        grown = true;
+    }
+    std::memcpy(buffer.text.data(), bytes.constData(), size_t(bytes.size()) + 1);
+    buffer.indicator = bytes.contains('\0') ? SQLLEN(bytes.size()) : SQLLEN(SQL_NTS);
+}
+
+bool fill(ParameterBuffer& buffer, ValueType type, const QVariant& value, bool& grown) {
+    buffer.indicator = 0;
     switch (type) {
         case ValueType::Char:
-            buffer.bytes = value.toString().toUtf8();
+            fillText(buffer, value.toString().toUtf8(), grown);
             return value.typeId() == QMetaType::QString;
         case ValueType::Long:
             return toLong(value, buffer.integer);
         case ValueType::Decimal:
-            buffer.bytes = value.value<Decimal>().toText();
+            fillText(buffer, value.value<Decimal>().toText(), grown);
             return value.metaType() == QMetaType::fromType<Decimal>();
         case ValueType::Date: {
             const QDate date = value.toDate();
@@ -57,20 +74,22 @@ struct Binding {
     SQLLEN bufferLength;
 };
 
+// A text parameter is described by its room: a NULL first value has none yet.
 Binding bindingOf(ValueType type, ParameterBuffer& buffer) {
-    const SQLULEN textSize = SQLULEN(qMax<qsizetype>(buffer.bytes.size(), 1));
-    const SQLLEN textLength = SQLLEN(buffer.bytes.size());
+    if (buffer.text.isEmpty()) buffer.text = QByteArray(kTextRoom, '\0');
+    const SQLULEN textSize = SQLULEN(buffer.text.size() - 1);
+    const SQLLEN room = SQLLEN(buffer.text.size());
     switch (type) {
         case ValueType::Char:
-            return {SQL_C_CHAR, SQL_VARCHAR, textSize, 0, buffer.bytes.data(), textLength};
+            return {SQL_C_CHAR, SQL_VARCHAR, textSize, 0, buffer.text.data(), room};
         case ValueType::Long:
             return {SQL_C_SLONG, SQL_INTEGER, 0, 0, &buffer.integer, 0};
         case ValueType::Decimal:
-            return {SQL_C_CHAR, SQL_DECIMAL, textSize, 2, buffer.bytes.data(), textLength};
+            return {SQL_C_CHAR, SQL_DECIMAL, textSize, 2, buffer.text.data(), room};
         case ValueType::Date:
             return {SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &buffer.date, 0};
     }
-    return {SQL_C_CHAR, SQL_VARCHAR, textSize, 0, buffer.bytes.data(), textLength};
+    return {SQL_C_CHAR, SQL_VARCHAR, textSize, 0, buffer.text.data(), room};
 }
 
 }  // namespace
@@ -88,28 +107,24 @@ std::unique_ptr<Statement> Statement::prepare(Connection& connection, const QStr
 }
 
 bool Statement::bindParameter(int number, ValueType type, const QVariant& value, Error& error) {
-    ParameterBuffer& buffer = parameters_.emplace_back();
+    if (parameters_.size() < size_t(number)) parameters_.resize(size_t(number));
+    ParameterBuffer& buffer = parameters_[size_t(number) - 1];
+    bool rebind = !buffer.bound || buffer.type != type;
+    buffer.type = type;
     if (isNull(value)) {
         buffer.indicator = SQL_NULL_DATA;
-    } else if (fill(buffer, type, value)) {
-        buffer.indicator =
-            type == ValueType::Char || type == ValueType::Decimal ? SQLLEN(buffer.bytes.size()) : 0;
-    } else {
+    } else if (!fill(buffer, type, value, rebind)) {
         error = Error::ofText(u"parameter %1: a value of type %2 does not fit"_s.arg(number).arg(
             QString::fromLatin1(value.typeName())));
         return false;
     }
+    if (!rebind) return true;
     const Binding b = bindingOf(type, buffer);
-    return check(
+    buffer.bound = check(
         SQLBindParameter(handle_.get(), SQLUSMALLINT(number), SQL_PARAM_INPUT, b.cType, b.sqlType,
                          b.columnSize, b.digits, b.data, b.bufferLength, &buffer.indicator),
         error);
-}
-
-bool Statement::clearParameters(Error& error) {
-    const bool reset = check(SQLFreeStmt(handle_.get(), SQL_RESET_PARAMS), error);
-    parameters_.clear();
-    return reset;
+    return buffer.bound;
 }
 
 // A searched UPDATE or DELETE that touches no row answers SQL_NO_DATA, which the

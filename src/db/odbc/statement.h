@@ -12,9 +12,13 @@
 
 namespace pelx::odbc {
 
-// What a bound parameter points at; it lives as long as its statement.
+// What a bound parameter points at; it lives as long as its statement. It is
+// bound once: a later value of the same type is copied into it, and only a text
+// longer than its room binds it again.
 struct ParameterBuffer {
-    QByteArray bytes;
+    ValueType type = ValueType::Char;
+    bool bound = false;
+    QByteArray text;  // zero-terminated; its size is the room
     SQLINTEGER integer = 0;
     SQL_DATE_STRUCT date = {};
     SQLLEN indicator = 0;
@@ -30,14 +34,13 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    // Binds parameter `number` (from 1). NULL is an invalid QVariant, a null QString
-    // or a null QDate; otherwise Char takes a QString, Long an int, Decimal a
-    // pelx::Decimal and Date a QDate.
+    // Gives parameter `number` (from 1) its value for the next execute. NULL is an
+    // invalid QVariant, a null QString or a null QDate; otherwise Char takes a
+    // QString, Long an int, Decimal a pelx::Decimal and Date a QDate.
     bool bindParameter(int number, ValueType type, const QVariant& value, Error& error);
-    // Drops every bound parameter, so that the statement can be bound again.
-    bool clearParameters(Error& error);
     bool execute(Error& error);
-    // Rows touched by the last INSERT, UPDATE or DELETE.
+    // Rows touched by the last INSERT, UPDATE or DELETE; the SQLite driver tells 0
+    // for a statement that begins with WITH.
     bool rowCount(qint64& count, Error& error) const;
     bool columnCount(int& count, Error& error) const;
     // The column size the driver describes for result column `number` (from 1).
