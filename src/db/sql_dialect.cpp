@@ -17,6 +17,21 @@ public:
     // SQLITE_READONLY: the file could only be opened for reading when the
     // connection was made, and the connection stays so.
     bool refusedAsReadOnly(int nativeCode) const override { return nativeCode == 8; }
+    // Compared as the driver read them: an amount, which SQLite may keep as a
+    // binary fraction, to the cent; a date, which it keeps as text, as a day (a
+    // stored "2024-01-15 00:00:00" is the day read).
+    QString sameValue(const QString& column, ValueType type) const override {
+        switch (type) {
+            case ValueType::Decimal:
+                return u"round("_s + quoted(column) + u", 2) IS round(?, 2)"_s;
+            case ValueType::Date:
+                return u"date("_s + quoted(column) + u") IS date(?)"_s;
+            case ValueType::Char:
+            case ValueType::Long:
+                break;
+        }
+        return quoted(column) + u" IS ?"_s;
+    }
 };
 
 class PostgresDialect : public SqlDialect {
@@ -29,6 +44,9 @@ public:
     bool keepsDatabaseInFile() const override { return false; }
     QString beginTransaction() const override { return QString(); }
     bool refusedAsReadOnly(int) const override { return false; }
+    QString sameValue(const QString& column, ValueType) const override {
+        return quoted(column) + u" IS NOT DISTINCT FROM ?"_s;
+    }
 };
 
 }  // namespace
@@ -76,16 +94,27 @@ QString SqlDialect::insert(const QString& table, const QStringList& columns, int
            u") VALUES "_s + values.join(u", "_s);
 }
 
-QString SqlDialect::update(const QString& table, const QStringList& columns,
-                           const QString& key) const {
-    QStringList sets;
-    for (const QString& c : columns) sets << quoted(c) + u" = ?"_s;
-    return u"UPDATE "_s + quoted(table) + u" SET "_s + sets.join(u", "_s) + u" WHERE "_s +
-           quoted(key) + u" = ?"_s;
+QString SqlDialect::selectByKey(const QString& table, const QStringList& columns,
+                                const QString& key) const {
+    return select(table, columns) + byKey(key, {});
 }
 
-QString SqlDialect::remove(const QString& table, const QString& key) const {
-    return u"DELETE FROM "_s + quoted(table) + u" WHERE "_s + quoted(key) + u" = ?"_s;
+QString SqlDialect::update(const QString& table, const QStringList& columns, const QString& key,
+                           const QList<ComparedColumn>& compared) const {
+    QStringList sets;
+    for (const QString& c : columns) sets << quoted(c) + u" = ?"_s;
+    return u"UPDATE "_s + quoted(table) + u" SET "_s + sets.join(u", "_s) + byKey(key, compared);
+}
+
+QString SqlDialect::remove(const QString& table, const QString& key,
+                           const QList<ComparedColumn>& compared) const {
+    return u"DELETE FROM "_s + quoted(table) + byKey(key, compared);
+}
+
+QString SqlDialect::byKey(const QString& key, const QList<ComparedColumn>& compared) const {
+    QStringList conditions{quoted(key) + u" = ?"_s};
+    for (const ComparedColumn& c : compared) conditions << sameValue(c.name, c.type);
+    return u" WHERE "_s + conditions.join(u" AND "_s);
 }
 
 }  // namespace pelx

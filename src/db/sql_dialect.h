@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/value_type.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,14 @@
 #include <utility>
 
 namespace pelx {
+
+// A column that the WHERE of an UPDATE or DELETE compares with the value the row
+// had when it was read, so that a row another user has changed since is not
+// written over: the statement then touches no row.
+struct ComparedColumn {
+    QString name;
+    ValueType type;
+};
 
 // Every SQL text that the data views send is built here, so that the database
 // products differ in one place only. Identifiers are always quoted; values are
@@ -31,10 +41,18 @@ public:
     // after a WITH clause where the driver needs one (see insertsAsQuery()), so
     // that its row count is then no measure of the rows written.
     QString insert(const QString& table, const QStringList& columns, int rows = 1) const;
-    // UPDATE table SET c1 = ?, ... WHERE key = ?
-    QString update(const QString& table, const QStringList& columns, const QString& key) const;
-    // DELETE FROM table WHERE key = ?
-    QString remove(const QString& table, const QString& key) const;
+    // SELECT c1, ... FROM table WHERE key = ?
+    QString selectByKey(const QString& table, const QStringList& columns, const QString& key) const;
+    // UPDATE table SET c1 = ?, ... WHERE key = ? AND each compared column is the
+    // next bound value, NULL matching NULL.
+    QString update(const QString& table, const QStringList& columns, const QString& key,
+                   const QList<ComparedColumn>& compared) const;
+    // DELETE FROM table WHERE key = ? AND each compared column is the next bound value.
+    QString remove(const QString& table, const QString& key,
+                   const QList<ComparedColumn>& compared) const;
+    // The condition that `column` holds the bound value of its type, true also
+    // when both are NULL.
+    virtual QString sameValue(const QString& column, ValueType type) const = 0;
     // A query of one row and one column: the key that the database gave the row
     // inserted last on this connection.
     virtual QString lastInsertedKey(const QString& table, const QString& key) const = 0;
@@ -51,6 +69,9 @@ public:
     virtual QString beginTransaction() const = 0;
     // Whether a statement failed because the connection may only read.
     virtual bool refusedAsReadOnly(int nativeCode) const = 0;
+
+private:
+    QString byKey(const QString& key, const QList<ComparedColumn>& compared) const;
 };
 
 }  // namespace pelx

@@ -45,6 +45,7 @@ struct DataStore::Private {
     std::map<QString, std::unique_ptr<DataStore>> dropDownStores;  // by list view name
     mutable QHash<int, DropDownIndex> dropDownIndexes;             // by 0-based column
     QList<AssignedKey> unconfirmedKeys;  // written by update(false), not yet reset
+    QList<HeldValue> unconfirmedHeld;
 };
 
 DataStore::DataStore(const ViewDef& definition, ViewLookup views, QObject* parent)
@@ -161,6 +162,7 @@ Result DataStore::deleteRow(int row) {
 
 Result DataStore::update(bool resetFlags) {
     d_->unconfirmedKeys.clear();
+    d_->unconfirmedHeld.clear();
     if (d_->rows.pendingCount() == 0 && d_->rows.deletedSize() == 0) {
         emit updated();
         return {};
@@ -169,18 +171,23 @@ Result DataStore::update(bool resetFlags) {
     StoreWriter writer(*transaction_, definition_, d_->rows);
     if (Result written = writer.write(); !written) return written;
     d_->unconfirmedKeys = writer.assignedKeys();
+    d_->unconfirmedHeld = writer.held();
     if (resetFlags) resetUpdate();
     return {};
 }
 
 // A key the database assigned is taken into its row only now: were the write
-// rolled back, the next write must let the database assign it again.
+// rolled back, the next write must let the database assign it again. What the
+// database holds where the row shows another value is held, not shown.
 void DataStore::resetUpdate() {
     const int key = definition_.columnIndex(definition_.key);
     for (const AssignedKey& assigned : std::as_const(d_->unconfirmedKeys))
         d_->rows.set(assigned.row, key, assigned.key);
-    d_->unconfirmedKeys.clear();
     d_->rows.acceptAll();
+    for (const HeldValue& held : std::as_const(d_->unconfirmedHeld))
+        d_->rows.hold(held.row, held.column, held.value);
+    d_->unconfirmedKeys.clear();
+    d_->unconfirmedHeld.clear();
     emit updated();
 }
 

@@ -53,6 +53,7 @@ QVariant RowBuffer::value(int row, int column) const {
 
 QVariant RowBuffer::original(int row, int column) const {
     const Row& r = rows_.at(size_t(row));
+    if (r.edit && r.edit->held.contains(column)) return r.edit->held.value(column);
     switch (r.status()) {
         case RowStatus::NotModified:
             return r.current(column);
@@ -66,7 +67,8 @@ QVariant RowBuffer::original(int row, int column) const {
 }
 
 QVariant RowBuffer::deletedOriginal(int deleted, int column) const {
-    return deleted_.at(deleted).at(column);
+    const Deleted& d = deleted_.at(deleted);
+    return d.held.contains(column) ? d.held.value(column) : d.retrieved.at(column);
 }
 
 bool RowBuffer::isChanged(int row, int column) const {
@@ -93,7 +95,7 @@ bool RowBuffer::set(int row, int column, const QVariant& value) {
     Row& r = rows_[size_t(row)];
     if (r.current(column) == value) return false;
     if (!r.edit) {
-        r.edit = std::make_unique<Edit>(Edit{r.retrieved.values(), RowStatus::DataModified});
+        r.edit = std::make_unique<Edit>(Edit{r.retrieved.values(), RowStatus::DataModified, {}});
     } else if (r.edit->status == RowStatus::NotModified) {
         r.retrieved = r.asRetrieved();
         r.edit->status = RowStatus::DataModified;
@@ -113,20 +115,26 @@ void RowBuffer::setDerived(int row, int column, const QVariant& value) {
 
 void RowBuffer::insertNew(int at, QVariantList values) {
     rows_.insert(rows_.begin() + at,
-                 Row{{}, std::make_unique<Edit>(Edit{std::move(values), RowStatus::New})});
+                 Row{{}, std::make_unique<Edit>(Edit{std::move(values), RowStatus::New, {}})});
 }
 
 void RowBuffer::remove(int row) {
     const auto at = rows_.begin() + row;
     const RowStatus status = at->status();
     if (status == RowStatus::NotModified || status == RowStatus::DataModified)
-        deleted_.append(at->asRetrieved());
+        deleted_.append(Deleted{at->asRetrieved(), at->edit ? at->edit->held : Held(), row});
     rows_.erase(at);
+}
+
+void RowBuffer::hold(int row, int column, const QVariant& value) {
+    Row& r = rows_[size_t(row)];
+    if (r.edit) r.edit->held.insert(column, value);
 }
 
 void RowBuffer::acceptAll() {
     for (Row& r : rows_) {
         if (r.status() == RowStatus::NotModified) continue;
+        r.edit->held.clear();
         r.retrieved = PackedRow();
         r.edit->status = RowStatus::NotModified;
     }

@@ -3,6 +3,7 @@
 #include "dataview/core/packed_row.h"
 #include "dataview/core/row_status.h"
 
+#include <QHash>
 #include <QList>
 #include <QVariant>
 
@@ -34,10 +35,13 @@ public:
     RowStatus status(int row) const { return rows_.at(size_t(row)).status(); }
     QVariantList values(int row) const;
     QVariant value(int row, int column) const;
-    // As retrieved; a new row has no retrieved values (invalid QVariant).
+    // As retrieved, or as the database holds it where the row shows another value
+    // (see hold); a new row has no retrieved values (invalid QVariant).
     QVariant original(int row, int column) const;
     // The retrieved value of a row in the deleted buffer.
     QVariant deletedOriginal(int deleted, int column) const;
+    // Where the deleted row stood when it was removed.
+    int deletedFrom(int deleted) const { return deleted_.at(deleted).row; }
     // Whether the value differs from what the database holds (always for a new row).
     bool isChanged(int row, int column) const;
 
@@ -51,11 +55,18 @@ public:
 
     // After a successful update: what is now in the database is "as retrieved".
     void acceptAll();
+    // After acceptAll: what the database holds in a column of a row just written
+    // where the row shows another value (a table's default, a column not written
+    // back). The row goes on showing its own value and is found in the database
+    // by this one until it is written again.
+    void hold(int row, int column, const QVariant& value);
 
 private:
+    using Held = QHash<int, QVariant>;  // by column, as hold() takes them
     struct Edit {
         QVariantList values;  // the current values
         RowStatus status = RowStatus::NotModified;
+        Held held;
     };
     struct Row {
         PackedRow retrieved;         // only while NotModified without `edit`, or DataModified
@@ -70,8 +81,14 @@ private:
     // Packs the row again with one value changed.
     static PackedRow changed(const PackedRow& row, int column, const QVariant& value);
 
+    struct Deleted {
+        PackedRow retrieved;
+        Held held;
+        int row = 0;
+    };
+
     std::vector<Row> rows_;
-    QList<PackedRow> deleted_;
+    QList<Deleted> deleted_;
 };
 
 }  // namespace pelx

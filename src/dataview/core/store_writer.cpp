@@ -14,10 +14,17 @@ namespace {
 // register runs on (SQLite before 3.32).
 constexpr int kMaxParameters = 999;
 
+QString changedMeanwhile(int row) {
+    return u"第%1行已被其他用户修改或删除，请重新检索后再保存"_s.arg(row + 1);
+}
+
 }  // namespace
 
 StoreWriter::StoreWriter(Transaction& transaction, const ViewDef& view, const RowBuffer& rows)
-    : transaction_(transaction), view_(view), rows_(rows), key_(view.columnIndex(view.key)) {}
+    : transaction_(transaction), view_(view), rows_(rows), key_(view.columnIndex(view.key)) {
+    for (int c = 0; c < view_.columns.size(); ++c)
+        if (!view_.columns.at(c).computed) stored_ << c;
+}
 
 Result StoreWriter::write() {
     if (view_.updateTable.isEmpty() || key_ < 0) return Failure{u"该视图没有可保存的表"_s};
@@ -77,31 +84,51 @@ Result StoreWriter::validateText(int row, const ColumnDef& column, const QVarian
     return Failure{item + u"含有不能保存的字符"_s};
 }
 
+// The key finds the row; the other columns, as retrieved, find it unchanged.
 Result StoreWriter::deleteRows() {
-    const QString sql = transaction_.dialect().remove(view_.updateTable, view_.key);
+    QList<int> columns;
+    QList<ComparedColumn> comparedColumns;
+    for (int c : stored_) {
+        if (c == key_) continue;
+        columns << c;
+        comparedColumns << compared(c);
+    }
+    const QString sql =
+        transaction_.dialect().remove(view_.updateTable, view_.key, comparedColumns);
     for (int d = 0; d < rows_.deletedSize(); ++d) {
-        const QVariant key = rows_.deletedOriginal(d, key_);
-        const QString untouched = u"要删除的记录“%1”在数据库中已被修改或删除"_s.arg(key.toString());
-        if (Result done = execute(sql, {param(key_, key)}, true, untouched); !done) return done;
+        QList<Param> params{param(key_, rows_.deletedOriginal(d, key_))};
+        for (int c : columns) params << param(c, rows_.deletedOriginal(d, c));
+        const QString untouched = changedMeanwhile(rows_.deletedFrom(d));
+        if (Result done = execute(sql, params, true, untouched); !done) return done;
     }
     return {};
 }
 
+// Each column written must still hold its value as retrieved: a column that
+// another user changed meanwhile is not written over, one they left alone is.
 Result StoreWriter::updateRows() {
     for (int row = 0; row < rows_.size(); ++row) {
         if (rows_.status(row) != RowStatus::DataModified) continue;
+        holdUnwritten(row);
         const QList<int>& columns = written_.at(row);
         if (columns.isEmpty()) continue;
         QStringList names;
         QList<Param> params;
+        QList<ComparedColumn> comparedColumns;
         for (int c : columns) {
             names << view_.columns.at(c).name;
             params << param(c, rows_.value(row, c));
         }
         params << param(key_, rows_.original(row, key_));
-        const QString untouched = u"第%1行的记录在数据库中已被修改或删除,不能保存"_s.arg(row + 1);
-        const QString sql = transaction_.dialect().update(view_.updateTable, names, view_.key);
-        if (Result done = named(row, execute(sql, params, true, untouched)); !done) return done;
+        for (int c : columns) {
+            if (c == key_) continue;
+            comparedColumns << compared(c);
+            params << param(c, rows_.original(row, c));
+        }
+        const QString sql =
+            transaction_.dialect().update(view_.updateTable, names, view_.key, comparedColumns);
+        if (Result done = named(row, execute(sql, params, true, changedMeanwhile(row))); !done)
+            return done;
     }
     return {};
 }
@@ -129,7 +156,6 @@ Result StoreWriter::insertRows() {
         if (!view_.keyAssignedByDatabase) continue;
         if (Result done = insertBatch(batch); !done) return done;
         batch.clear();
-        if (Result key = readAssignedKey(row); !key) return key;
     }
     return batch.isEmpty() ? Result() : insertBatch(batch);
 }
@@ -144,10 +170,14 @@ Result StoreWriter::insertBatch(const QList<int>& rows) {
     for (int row : rows)
         for (int c : columns) params << param(c, rows_.value(row, c));
     const QString sql = transaction_.dialect().insert(view_.updateTable, names, int(rows.size()));
-    const Result done = execute(sql, params, false, QString());
-    if (rows.size() == 1) return named(rows.first(), done);
-    if (done || refusalOf(done.failure()) != Refusal::DuplicateKey) return done;
-    return locateDuplicate(rows, done.failure());
+    if (const Result done = execute(sql, params, false, QString()); !done) {
+        if (rows.size() == 1) return named(rows.first(), done);
+        if (refusalOf(done.failure()) != Refusal::DuplicateKey) return done;
+        return locateDuplicate(rows, done.failure());
+    }
+    for (int row : rows)
+        if (Result read = readBack(row); !read) return read;
+    return {};
 }
 
 // A multi-row INSERT refused for a key already there does not tell which row
@@ -174,15 +204,54 @@ Result StoreWriter::named(int row, const Result& done) const {
     return failure;
 }
 
+// A changed row's columns not written hold their values as retrieved.
+void StoreWriter::holdUnwritten(int row) {
+    for (int c : stored_) {
+        const QVariant original = rows_.original(row, c);
+        if (!written_.at(row).contains(c) && rows_.value(row, c) != original)
+            held_ << HeldValue{row, c, original};
+    }
+}
+
 // Read at once, on the same connection, so that the row can be changed or
-// deleted again without a new retrieval.
-Result StoreWriter::readAssignedKey(int row) {
+// deleted again without a new retrieval: it is then found by its values as the
+// database holds them.
+Result StoreWriter::readBack(int row) {
+    if (!view_.keyAssignedByDatabase) return readUnwritten(row, rows_.value(row, key_));
+    const Expected<QVariant> key = readAssignedKey();
+    if (!key) return key.result();
+    assignedKeys_ << AssignedKey{row, *key};
+    return readUnwritten(row, *key);
+}
+
+Expected<QVariant> StoreWriter::readAssignedKey() {
     const QString sql = transaction_.dialect().lastInsertedKey(view_.updateTable, view_.key);
     const Expected<QList<Row>> rows = transaction_.query(sql, {}, {view_.columns.at(key_).type});
-    if (!rows) return rows.result();
+    if (!rows) return rows.failure();
     if (rows->isEmpty() || rows->first().isEmpty())
         return Failure{u"读不到数据库为新行分配的编号"_s};
-    assignedKeys_ << AssignedKey{row, rows->first().first()};
+    return rows->first().first();
+}
+
+// The columns read but not sent (a table's default, a column not written back).
+Result StoreWriter::readUnwritten(int row, const QVariant& key) {
+    QList<int> columns;
+    QStringList names;
+    QList<ValueType> types;
+    for (int c : stored_) {
+        if (c == key_ || written_.at(row).contains(c)) continue;
+        columns << c;
+        names << view_.columns.at(c).name;
+        types << view_.columns.at(c).type;
+    }
+    if (columns.isEmpty()) return {};
+    const QString sql = transaction_.dialect().selectByKey(view_.updateTable, names, view_.key);
+    const Expected<QList<Row>> read = transaction_.query(sql, {param(key_, key)}, types);
+    if (!read) return read.result();
+    if (read->isEmpty()) return Failure{u"读不到第%1行刚保存的内容"_s.arg(row + 1)};
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        if (read->first().at(i) != rows_.value(row, columns.at(i)))
+            held_ << HeldValue{row, columns.at(i), read->first().at(i)};
     return {};
 }
 
@@ -196,6 +265,11 @@ Result StoreWriter::execute(const QString& sql, const QList<Param>& params, bool
 
 Param StoreWriter::param(int column, const QVariant& value) const {
     return Param{view_.columns.at(column).type, value};
+}
+
+// Compared as the type it is written as: an amount as a decimal, a date as a date.
+ComparedColumn StoreWriter::compared(int column) const {
+    return ComparedColumn{view_.columns.at(column).name, view_.columns.at(column).type};
 }
 
 }  // namespace pelx

@@ -1,6 +1,7 @@
 #include "windows/maintenance/password_change_window.h"
 
 #include "dataview/core/item_check.h"
+#include "db/refusal.h"
 #include "db/transaction.h"
 #include "model/view_catalog.h"
 #include "text/password_hash.h"
@@ -109,8 +110,9 @@ void PasswordChangeWindow::changePassword() {
     if (xmm.isEmpty() &&
         globals_.messages->ask(kTitle, u"新密码为空，将无法登陆。仍要修改吗？"_s) != 1)
         return;
-    if (!writePassword(xmm)) {
-        globals_.messages->message(kTitle, u"密码修改失败"_s);
+    if (const Result written = writePassword(xmm); !written) {
+        globals_.messages->message(kTitle,
+                                   u"密码修改失败"_s + u'\n' + explainFailure(written.failure()));
         return;
     }
     globals_.messages->message(kTitle, u"密码修改成功"_s);
@@ -125,24 +127,38 @@ bool PasswordChangeWindow::oldPasswordMatches(const QString& typed) {
     const int rc = globals_.sqlca->selectInto(u"select 密码 from 用户管理 where 编号 = ?"_s,
                                               {{ValueType::Char, globals_.gs_user}},
                                               {ValueType::Char}, values);
+    stored_.reset();
     if (rc == 0 && !values.value(0).isValid()) return false;
-    const QString ymm = rc == 0 ? values.value(0).toString() : u""_s;
+    if (rc == 0) stored_ = values.value(0).toString();
+    const QString ymm = stored_.value_or(u""_s);
     if (isPasswordHash(ymm)) return verifyPassword(ymm, typed);
     return ymm == typed;
 }
 
-// A write that changes no row (the account was renamed or deleted meanwhile)
-// fails like a refused one; a failed write or commit is rolled back, so that it
-// holds no lock.
-bool PasswordChangeWindow::writePassword(const QString& xmm) {
+// The write finds the account by its code and by the password verified, so that
+// a password another desk changed meanwhile is not written over. A write that
+// changes no row (that, or the account renamed or deleted meanwhile) fails like
+// a refused one; a failed write or commit is rolled back, so that it holds no lock.
+Result PasswordChangeWindow::writePassword(const QString& xmm) {
     const QString hash = hashPassword(xmm);
-    if (hash.isNull()) return false;
+    if (hash.isNull()) return Failure{u"新密码无法加密"_s};
     Transaction& sqlca = *globals_.sqlca;
-    sqlca.execute(u"update 用户管理 set 密码 = ? where 编号 = ?"_s,
-                  {{ValueType::Char, hash}, {ValueType::Char, globals_.gs_user}});
-    if (sqlca.sqlCode() == 0 && sqlca.sqlNRows() > 0 && sqlca.commit() == 0) return true;
+    sqlca.execute(u"update 用户管理 set 密码 = ? where 编号 = ? and 密码 = ?"_s,
+                  {{ValueType::Char, hash},
+                   {ValueType::Char, globals_.gs_user},
+                   {ValueType::Char, stored_.value_or(u""_s)}});
+    Failure refused;
+    if (sqlca.sqlCode() != 0)
+        refused = Failure{sqlca.sqlErrText(), sqlca.sqlDbCode()};
+    else if (sqlca.sqlNRows() == 0)
+        refused = Failure{stored_ ? u"密码已被其他用户修改，请重新输入"_s
+                                  : u"账户“%1”已不存在"_s.arg(globals_.gs_user)};
+    else if (sqlca.commit() != 0)
+        refused = Failure{sqlca.sqlErrText(), sqlca.sqlDbCode()};
+    else
+        return {};
     sqlca.rollback();
-    return false;
+    return refused;
 }
 
 QWidget* makePasswordChangeWindow(Globals& globals) {

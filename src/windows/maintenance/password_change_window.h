@@ -1,6 +1,11 @@
 #pragma once
 
+#include "db/outcome.h"
+
+#include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -13,7 +18,8 @@ struct Globals;
 
 // w_xgmm: the logged-in account (gs_user) changes its own password after
 // confirming the old one. The stored password is a hash: the old one is
-// verified against it and the new one is stored as its hash.
+// verified against it and the new one is stored as its hash, only while the
+// account still holds the hash that was verified.
 class PasswordChangeWindow : public QWidget {
     Q_OBJECT
 public:
@@ -23,9 +29,10 @@ private:
     void createControls();
     void changePassword();
     bool oldPasswordMatches(const QString& typed);
-    bool writePassword(const QString& xmm);
+    Result writePassword(const QString& xmm);
 
     Globals& globals_;
+    std::optional<QString> stored_;  // the password as read; none when no account has the code
     QPushButton* cb_2 = nullptr;
     QPushButton* cb_1 = nullptr;
     QLineEdit* sle_3 = nullptr;

@@ -367,7 +367,7 @@ void TstStoreUpdate::rowChangedMeanwhileFails() {
     QCOMPARE(other->commit(), 0);
 
     QVERIFY(store.setItemText(1, 1, u"A2"_s));
-    QVERIFY2(store.update().error().contains(u"已被修改或删除"_s), "the row is gone");
+    QCOMPARE(store.update().error(), u"第1行已被其他用户修改或删除，请重新检索后再保存"_s);
     QCOMPARE(store.rowStatus(1), RowStatus::DataModified);
     QCOMPARE(db.sqlca().rollback(), 0);
 
@@ -378,7 +378,7 @@ void TstStoreUpdate::rowChangedMeanwhileFails() {
     QCOMPARE(other->execute(u"DELETE FROM 类别编号"_s, {}), 0);
     QCOMPARE(other->commit(), 0);
     QVERIFY(store.deleteRow(1));
-    QVERIFY2(store.update().error().contains(u"已被修改或删除"_s), "the row is gone");
+    QCOMPARE(store.update().error(), u"第1行已被其他用户修改或删除，请重新检索后再保存"_s);
     QCOMPARE(store.deletedCount(), 1);
 }
 

@@ -253,7 +253,8 @@ void TstListWindow::refusedDeleteStaysPending() {
     QCOMPARE(other->commit(), 0);
     f->dw_1()->setrow(1);
     f->click(u"cb_2"_s);
-    QCOMPARE(f->messages().lastText(), u"删除失败\n要删除的记录“01”在数据库中已被修改或删除"_s);
+    QCOMPARE(f->messages().lastText(),
+             u"删除失败\n第1行已被其他用户修改或删除，请重新检索后再保存"_s);
     QCOMPARE(f->dw_1()->rowcount(), 5);
     QCOMPARE(f->buttons(), kBrowsing);
     // the deletion is still pending: closing asks

@@ -1,14 +1,34 @@
 #include "text/password_hash.h"
 #include "window_fixture.h"
 #include "windows/maintenance/maintenance_windows.h"
+#include "windows/maintenance/password_change_window.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QtTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace pelx;
 using namespace pelx::test;
+
+namespace {
+
+// Message boxes that let something happen while a question is open, as another
+// desk goes on working while this one is asked.
+class InterruptedMessageBoxes : public ScriptedMessageBoxes {
+public:
+    std::function<void()> whileAsking;
+    int ask(const QString& title, const QString& text, Icon icon) override {
+        if (whileAsking) std::exchange(whileAsking, {})();
+        return ScriptedMessageBoxes::ask(title, text, icon);
+    }
+};
+
+}  // namespace
 
 // The password change against hashed storage: the order of the checks, the
 // stripping of blanks, the four messages and a write that matches no account.
@@ -25,6 +45,7 @@ private slots:
     void emptyNewPasswordAsksFirst();
     void nullStoredPasswordNeverMatches();
     void clearStoredPasswordIsCompared();
+    void changedOnTwoDesks();
 
 private:
     void setStored(const QVariant& password);
@@ -111,7 +132,7 @@ void TstPasswordChange::change_data() {
         << u"admin"_s << u"old pass"_s << QString(51, u'x') << u"y"_s
         << u"您输入的两次密码不一致!"_s << u"old pass"_s;
     QTest::newRow("account gone") << u"renamed"_s << u""_s << u"new"_s << u"new"_s
-                                  << u"密码修改失败"_s << u"old pass"_s;
+                                  << u"密码修改失败\n账户“renamed”已不存在"_s << u"old pass"_s;
 }
 
 void TstPasswordChange::change() {
@@ -186,6 +207,44 @@ void TstPasswordChange::clearStoredPasswordIsCompared() {
     f->click(u"cb_1"_s);
     QCOMPARE(f->messages().texts(), QStringList{u"密码修改成功"_s});
     QVERIFY(verifyPassword(stored(), u"n"_s));
+}
+
+// The second desk verified the old password before the first stored a new one:
+// its write finds the account no longer holding the hash it verified.
+void TstPasswordChange::changedOnTwoDesks() {
+    QString error;
+    std::unique_ptr<Transaction> otherConnection = connectRegister(f->db().file(), &error);
+    QVERIFY2(otherConnection, qPrintable(error));
+    ScriptedMessageBoxes otherMessages;
+    Globals otherDesk = f->globals();
+    otherDesk.sqlca = otherConnection.get();
+    otherDesk.messages = &otherMessages;
+
+    InterruptedMessageBoxes messages;
+    f->globals().messages = &messages;
+    const auto restore = qScopeGuard([this] { f->globals().messages = &f->messages(); });
+    messages.whileAsking = [&] {
+        std::unique_ptr<QWidget> first(makePasswordChangeWindow(otherDesk));
+        first->setAttribute(Qt::WA_DeleteOnClose, false);
+        for (const auto& [name, text] : {std::pair{u"sle_1"_s, u"old pass"_s},
+                                         {u"sle_2"_s, u"first"_s},
+                                         {u"sle_3"_s, u"first"_s}})
+            first->findChild<QLineEdit*>(name)->setText(text);
+        first->findChild<QPushButton*>(u"cb_1"_s)->click();
+    };
+    // an empty new password is asked about between the check and the write
+    openAndType(u"old pass"_s, u""_s, u""_s);
+    f->click(u"cb_1"_s);
+    QCOMPARE(otherMessages.texts(), QStringList{u"密码修改成功"_s});
+    QCOMPARE(messages.texts(), (QStringList{u"新密码为空，将无法登陆。仍要修改吗？"_s,
+                                            u"密码修改失败\n密码已被其他用户修改，请重新输入"_s}));
+    QVERIFY(verifyPassword(stored(), u"first"_s));
+    QVERIFY(f->isOpen());
+
+    // afterwards the old password is no longer the one
+    messages.clear();
+    f->click(u"cb_1"_s);
+    QCOMPARE(messages.texts(), QStringList{u"您输入的原始密码不正确"_s});
 }
 
 QTEST_MAIN(TstPasswordChange)
