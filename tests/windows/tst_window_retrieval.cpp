@@ -5,6 +5,8 @@
 // sheet activated again while it reads does not read twice.
 #include "dataview/widgets/data_view_control.h"
 #include "dataview/widgets/window_retrieval.h"
+#include "frame/main_frame.h"
+#include "frame/main_menu.h"
 #include "support/lock_holder.h"
 #include "ui/help_line.h"
 #include "window_fixture.h"
@@ -84,6 +86,8 @@ private slots:
     void escapeCancels();
     void closingCancels();
     void activationDuringRetrievalReadsOnce();
+    void frameGoneWhileRetrieving();
+    void helpLineGoneIsLeftAlone();
 
 private:
     std::unique_ptr<WindowFixture> f;
@@ -306,6 +310,44 @@ void TstWindowRetrieval::activationDuringRetrievalReadsOnce() {
     QCOMPARE(resets.count(), 1);
     QCOMPARE(statistics->report()->rowcount(), rows);
     QCOMPARE(failures(f->messages()), QStringList());
+}
+
+// The frame, and its help line with it, can go while a sheet still reads.
+void TstWindowRetrieval::frameGoneWhileRetrieving() {
+    LockHolder lock(f->db().file(), LockHolder::Exclusive);
+    QVERIFY(lock.holding());
+    auto frame = std::make_unique<MainFrame>(
+        f->globals(), maintenanceWindows() + assetWindows() + reportWindows(), u"x"_s);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->open();
+    emit frame->menu()->openWindow(u"w_pelxtj"_s);
+    QCoreApplication::processEvents();
+    auto* statistics = frame->findChild<AssetReportWindow*>();
+    QVERIFY(statistics && retrievalOf(statistics)->isRunning());
+    QTRY_VERIFY(frame->microhelp().startsWith(u"正在检索数据，已读 0 行"_s));
+    frame.reset();
+    QVERIFY(!f->globals().helpLine);
+    lock.release();
+    settle();
+    QCOMPARE(failures(f->messages()), QStringList());
+}
+
+// A help line that is no longer the program's hears nothing more.
+void TstWindowRetrieval::helpLineGoneIsLeftAlone() {
+    RecordedHelpLine helpLine;
+    helpLine.text = u"before"_s;
+    f->globals().helpLine = &helpLine;
+    LockHolder lock(f->db().file(), LockHolder::Exclusive);
+    QVERIFY(lock.holding());
+    f->start(entry(u"w_pelxtj"_s));
+    QTRY_VERIFY(helpLine.text.startsWith(u"正在检索数据，已读 0 行"_s));
+    f->globals().helpLine = nullptr;
+    helpLine.text = u"gone"_s;
+    QVERIFY(f->sheet()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(helpLine.text, u"gone"_s);
+    lock.release();
+    settle();
 }
 
 QTEST_MAIN(TstWindowRetrieval)

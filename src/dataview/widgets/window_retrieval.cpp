@@ -58,7 +58,7 @@ void WindowRetrieval::begin() {
         if (widget) widget->setEnabled(false);
     }
     keepKeyboard();
-    progress_ = std::make_unique<RetrievalProgress>(control_.store(), globals_.helpLine);
+    progress_ = std::make_unique<RetrievalProgress>(control_.store(), globals_);
     escape_->setEnabled(true);
     background_.start(arguments_);
 }
