@@ -1,4 +1,5 @@
 #include "register_fixture.h"
+#include "support/sqlite_reader.h"
 #include "text/password_hash.h"
 
 #include <QDir>
@@ -68,6 +69,9 @@ private slots:
     void killedRunLeavesOnlyWhatTheNextRunRemoves();
     void refusals_data();
     void refusals();
+    void backupIsCheckedCopy();
+    void checkOfDamagedOrForeignFileFails_data();
+    void checkOfDamagedOrForeignFileFails();
 
 private:
     std::unique_ptr<pelx::test::TestEnvironment> env_;
@@ -161,6 +165,9 @@ void TstDbtoolCommand::refusals_data() {
     QTest::newRow("over-long password")
         << QStringList{u"--admin-password"_s, QString(51, u'a')} << false << 1
         << u"pelx-dbtool: the administrator password is longer than the login takes"_s;
+    QTest::newRow("check with a new register's option")
+        << QStringList{u"--check"_s, u"--demo"_s} << false << 2
+        << u"does not go with --backup or --check"_s;
     QTest::newRow("dangling link") << QStringList{u"--link"_s} << false << 1 << u"already exists"_s;
 }
 
@@ -182,6 +189,55 @@ void TstDbtoolCommand::refusals() {
     QCOMPARE(QFile::exists(file), existing);
     if (existing) QCOMPARE(contents(file), before);
     QVERIFY(!QFile::exists(env_->filePath(u".pelx.db.part"_s)));
+}
+
+// A nightly job: a copy of the register, checked, then the copy checked again.
+void TstDbtoolCommand::backupIsCheckedCopy() {
+    const QString file = env_->filePath(u"pelx.db"_s);
+    const QString copy = env_->filePath(u"night.db"_s);
+    QCOMPARE(runTool({u"--demo"_s, file}).exitCode, 0);
+    const Run backup = runTool({u"--backup"_s, copy, file});
+    QCOMPARE(backup.exitCode, 0);
+    const QString bytes = QString::number(QFileInfo(copy).size());
+    QVERIFY2(
+        backup.out.startsWith(u"Backed up %1 to %2: %3 bytes, 类别编号 "_s.arg(file, copy, bytes)),
+        qPrintable(backup.out));
+    QCOMPARE(pelx::test::sqliteRows(copy, u"SELECT 固定资产编号 FROM 固定资产 ORDER BY 1"_s),
+             pelx::test::sqliteRows(file, u"SELECT 固定资产编号 FROM 固定资产 ORDER BY 1"_s));
+    const Run check = runTool({u"--check"_s, copy});
+    QCOMPARE(check.exitCode, 0);
+    QVERIFY2(check.out.startsWith(u"OK %1: %2 bytes"_s.arg(copy, bytes)), qPrintable(check.out));
+}
+
+void TstDbtoolCommand::checkOfDamagedOrForeignFileFails_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("pages overwritten") << QByteArray(8 * 4096, '\x55') << u"已损坏"_s;
+    QTest::newRow("empty database") << QByteArray() << u"不是固定资产数据库"_s;
+}
+
+void TstDbtoolCommand::checkOfDamagedOrForeignFileFails() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString file = env_->filePath(u"pelx.db"_s);
+    QCOMPARE(runTool({u"--assets"_s, u"3000"_s, file}).exitCode, 0);
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        if (bytes.isEmpty()) {
+            f.resize(0);
+        } else {
+            f.seek((f.size() / 2) & ~qint64(4095));
+            f.write(bytes);
+        }
+    }
+    const Run check = runTool({u"--check"_s, file});
+    QCOMPARE(check.exitCode, 1);
+    QVERIFY2(check.err.startsWith(u"pelx-dbtool: "_s) && check.err.contains(message),
+             qPrintable(check.err));
+    const QString copy = env_->filePath(u"night.db"_s);
+    QCOMPARE(runTool({u"--backup"_s, copy, file}).exitCode, 1);
+    QVERIFY(!QFile::exists(copy));
 }
 
 QTEST_GUILESS_MAIN(TstDbtoolCommand)

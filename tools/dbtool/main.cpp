@@ -4,6 +4,8 @@
 #include "register/accounts.h"
 #include "register/database_writer.h"
 #include "register/password_generator.h"
+#include "register/register_backup.h"
+#include "register/register_check.h"
 #include "register/register_copy.h"
 
 #include <QCommandLineParser>
@@ -18,6 +20,8 @@ namespace {
 
 // Ten times the largest register the program is measured on.
 constexpr int kMaxAssets = 10000000;
+// How long a backup or a check waits for a desk's save to finish.
+constexpr int kLockWaitMilliseconds = 10000;
 
 struct Arguments {
     QString file;
@@ -78,6 +82,39 @@ QString target(const Arguments& a) {
     return u"%1 on %2:%3"_s.arg(a.server->database, a.server->host).arg(a.server->port);
 }
 
+void printContents(const pelx::RegisterContents& contents) {
+    out() << contents.bytes << " bytes";
+    for (const auto& [table, rows] : contents.rows) out() << ", " << table << " " << rows;
+    out() << "\n";
+}
+
+// --check FILE: 0 when the register passes SQLite's integrity check and has its
+// tables, 1 when it does not or cannot be read.
+int checkRegister(const QString& file) {
+    const pelx::Expected<pelx::RegisterContents> checked =
+        pelx::checkRegisterFile(file, pelx::CheckDepth::Full, kLockWaitMilliseconds);
+    if (!checked) {
+        err() << "pelx-dbtool: " << checked.error() << "\n";
+        return 1;
+    }
+    out() << "OK " << file << ": ";
+    printContents(*checked);
+    return 0;
+}
+
+// --backup COPY FILE: a checked copy of the register FILE, which desks may have open.
+int backUp(const QString& file, const QString& copy) {
+    const pelx::Expected<pelx::RegisterContents> written =
+        pelx::backupRegister(file, copy, kLockWaitMilliseconds);
+    if (!written) {
+        err() << "pelx-dbtool: " << written.error() << "\n";
+        return 1;
+    }
+    out() << "Backed up " << file << " to " << copy << ": ";
+    printContents(*written);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -87,7 +124,8 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"Writes a new register database with its tables, the common code-table values and "
-        "an administrator account. A password that is not given is generated and printed once."_s);
+        "an administrator account. A password that is not given is generated and printed once. "
+        "With --backup or --check it copies or checks an existing register instead."_s);
     parser.addHelpOption();
     parser.addPositionalArgument(u"file"_s, u"The database file to write, e.g. pelx.db."_s,
                                  u"[file]"_s);
@@ -110,12 +148,32 @@ int main(int argc, char* argv[]) {
         u"With --server: copy every row of this register file to the server instead of writing "
         "a new register, in one transaction; a server register that holds rows is refused."_s,
         u"file"_s);
-    parser.addOptions({demo, assets, force, adminPassword, operatorPassword, server, copyFrom});
+    const QCommandLineOption backup(
+        u"backup"_s, u"Write a checked copy of the register FILE, also while desks use it."_s,
+        u"copy"_s);
+    const QCommandLineOption check(
+        u"check"_s,
+        u"Check the register FILE (SQLite's integrity check, its tables); exit code "
+        u"0 when it passes, 1 when not."_s);
+    parser.addOptions(
+        {demo, assets, force, adminPassword, operatorPassword, server, copyFrom, backup, check});
     if (!parser.parse(app.arguments())) return usageError(parser.errorText());
     if (parser.isSet(u"help"_s)) parser.showHelp();
 
     Arguments a;
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(backup) || parser.isSet(check)) {
+        if (files.size() != 1) return usageError(u"name one database file"_s);
+        if (parser.isSet(backup) && parser.isSet(check))
+            return usageError(u"--backup and --check go one at a time"_s);
+        for (const QCommandLineOption& o :
+             {demo, assets, force, adminPassword, operatorPassword, server, copyFrom})
+            if (parser.isSet(o))
+                return usageError(
+                    u"--%1 does not go with --backup or --check"_s.arg(o.names().first()));
+        return parser.isSet(check) ? checkRegister(files.first())
+                                   : backUp(files.first(), parser.value(backup));
+    }
     if (parser.isSet(server)) {
         QString problem;
         a.server = pelx::parseServerAddress(parser.value(server), problem);
