@@ -4,6 +4,7 @@
 #include "app/login_window.h"
 #include "app/qt_first_start_questions.h"
 #include "app/register_check.h"
+#include "app/register_damage.h"
 #include "app/startup_messages.h"
 #include "app/window_catalog.h"
 #include "app/working_directory.h"
@@ -64,10 +65,14 @@ bool PelxApplication::open() {
     sqlca.dbParm = u"ConnectString='DSN=pelx'"_s;
     sqlca.connect();
     std::optional<QString> problem;
-    if (sqlca.sqlCode() != 0)
+    if (sqlca.sqlCode() != 0) {
         problem = sqlca.sqlErrText();
-    else
+    } else if (std::optional<QString> damage = embeddedRegisterDamage()) {
+        messages_->message(u"提示"_s, *damage);
+        return false;
+    } else {
         problem = registerProblem(sqlca);
+    }
     if (problem) {
         messages_->message(u"提示"_s, connectionFailedMessage(*problem));
         return false;
@@ -143,6 +148,13 @@ bool PelxApplication::registerDataSource(const QString& directory) const {
         return false;
     }
     return true;
+}
+
+// A register on a server is the server's to keep whole.
+std::optional<QString> PelxApplication::embeddedRegisterDamage() const {
+    if (settings_.onServer()) return std::nullopt;
+    return registerDamageMessage(QDir::currentPath() + u"/pelx.db"_s,
+                                 settings_.timeoutMilliseconds);
 }
 
 MainFrame* PelxApplication::frame() const {

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace pelx {
 
@@ -49,6 +50,7 @@ private:
     QList<DataSourceValue> dataSourceValues(const QString& directory) const;
     QList<DataSourceValue> serverDataSourceValues() const;
     bool registerDataSource(const QString& directory) const;
+    std::optional<QString> embeddedRegisterDamage() const;
     MainFrame* openMainFrame();
 
     Globals globals_;

@@ -81,8 +81,7 @@ Expected<RegisterContents> backupRegister(const QString& source, const QString& 
     };
     if (Result written = writeCopy(source, part, target, timeoutMilliseconds, hooks); !written)
         return discard(written.failure());
-    Expected<RegisterContents> checked =
-        checkRegisterFile(part, CheckDepth::Full, timeoutMilliseconds);
+    Expected<RegisterContents> checked = checkRegisterFile(part, timeoutMilliseconds);
     if (!checked) return discard(checked.failure());
     if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) !=
         0)

@@ -44,25 +44,34 @@ Expected<qint64> rowCount(SqliteConnection& db, const QString& file, const QStri
     return count->value(0).toLongLong();
 }
 
-}  // namespace
-
-bool isDamaged(const Failure& failure) {
-    const int primary = failure.nativeCode & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-Expected<RegisterContents> checkRegisterFile(const QString& file, CheckDepth depth,
-                                             int timeoutMilliseconds) {
+Result openFile(SqliteConnection& db, const QString& file, int timeoutMilliseconds) {
     if (!QFileInfo(file).isFile()) return Failure{u"没有数据库文件 %1"_s.arg(file)};
-    SqliteConnection db;
     if (Result opened = db.open(file, SqliteConnection::ReadOnly, timeoutMilliseconds); !opened) {
         Failure f = opened.failure();
         f.reason = u"不能打开数据库文件 %1：%2"_s.arg(file, f.reason);
         return f;
     }
+    return {};
+}
+
+}  // namespace
+
+bool isDamaged(const Failure& failure) {
+    return (failure.nativeCode & 0xff) == SQLITE_CORRUPT;
+}
+
+Result checkDatabaseFile(const QString& file, CheckDepth depth, int timeoutMilliseconds) {
+    SqliteConnection db;
+    if (Result opened = openFile(db, file, timeoutMilliseconds); !opened) return opened;
+    return runCheck(db, file, depth);
+}
+
+Expected<RegisterContents> checkRegisterFile(const QString& file, int timeoutMilliseconds) {
+    SqliteConnection db;
+    if (Result opened = openFile(db, file, timeoutMilliseconds); !opened) return opened.failure();
     // One read transaction: the check and the counts see one state of the file.
     if (Result begun = db.execute(u"BEGIN"_s); !begun) return begun.failure();
-    if (Result checked = runCheck(db, file, depth); !checked) return checked.failure();
+    if (Result checked = runCheck(db, file, CheckDepth::Full); !checked) return checked.failure();
     Expected<QStringList> present =
         db.texts(u"SELECT name FROM sqlite_schema WHERE type = 'table'"_s);
     if (!present) return damaged(file, present.error());

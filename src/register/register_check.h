@@ -21,13 +21,16 @@ struct RegisterContents {
 enum class CheckDepth { Quick, Full };
 
 // Opens `file` read-only on a connection of its own, waiting up to `timeoutMilliseconds`
-// for another program's write, and checks it: the check of that depth passes and the
-// thirteen tables are there. A damaged file fails with isDamaged() true.
-Expected<RegisterContents> checkRegisterFile(const QString& file, CheckDepth depth,
-                                             int timeoutMilliseconds);
+// for another program's write, and runs the check of that depth. A damaged file
+// fails with isDamaged() true.
+Result checkDatabaseFile(const QString& file, CheckDepth depth, int timeoutMilliseconds);
 
-// Whether a check failed because the file is damaged or no database at all,
-// rather than because it could not be read (missing, locked, unreadable).
+// The full check of a register file: SQLite's integrity check passes and the
+// thirteen tables are there; then what it holds.
+Expected<RegisterContents> checkRegisterFile(const QString& file, int timeoutMilliseconds);
+
+// Whether a check failed because the file is damaged, rather than because it
+// could not be read (missing, locked, no database at all, another database).
 bool isDamaged(const Failure& failure);
 
 }  // namespace pelx

@@ -1,3 +1,4 @@
+#include "app/backup_record.h"
 #include "app/settings.h"
 #include "db/transaction.h"
 #include "register/sqlite_file.h"
@@ -111,6 +112,8 @@ private slots:
     void unusableRegisterIsReportedAndEndsTheProgram();
     void registerWithoutAccountsOpensTheLogin();
     void lockAtStartIsReported();
+    void damagedRegisterIsReportedWithItsLastBackup_data();
+    void damagedRegisterIsReportedWithItsLastBackup();
     void invalidTimeoutIsReplacedAndReported_data();
     void invalidTimeoutIsReplacedAndReported();
     void invalidNamesAreReplacedAndReported();
@@ -285,6 +288,47 @@ void StartupTest::lockAtStartIsReported() {
     QCOMPARE(run.messages().texts(),
              QStringList{u"数据库不存在或连接失败[SQLite]database is locked (5)"_s});
     QVERIFY(!anyWindowOpen());
+}
+
+void StartupTest::damagedRegisterIsReportedWithItsLastBackup_data() {
+    QTest::addColumn<bool>("backedUp");
+    QTest::newRow("no backup") << false;
+    QTest::newRow("backup made") << true;
+}
+
+// Pages in the middle of the file overwritten, as a failing disk leaves them: the
+// start says so and names the backup to put in place, and opens no window.
+void StartupTest::damagedRegisterIsReportedWithItsLastBackup() {
+    QFETCH(bool, backedUp);
+    test::RunDirectory run(true);
+    const QString backup = run.env().filePath(u"备份/pelx_2026-12-31_093000.db"_s);
+    if (backedUp)
+        rememberBackup(run.databaseFile(),
+                       {backup, QDateTime(QDate(2026, 12, 31), QTime(9, 30, 0))});
+    {
+        QFile file(run.databaseFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.seek((file.size() / 2) & ~qint64(4095));
+        file.write(QByteArray(8 * 4096, '\x55'));
+    }
+    const QByteArray before = contentsOf(run.databaseFile());
+    QVERIFY(!run.app().open());
+    QCOMPARE(run.messages().shown().size(), 1);
+    const QString text = run.messages().lastText();
+    const QString file = run.databaseFile();
+    QVERIFY2(text.startsWith(u"数据库文件 %1 已损坏："_s.arg(file)), qPrintable(text));
+    const QString steps =
+        u"恢复方法：关闭程序，将损坏的 %1 改名保留，把备份文件复制为 %1，再启动程序。"_s.arg(file);
+    const QString advice =
+        backedUp ? u"\n程序不在损坏的数据上打开。最近一次备份：%1（2026-12-31 09:30:00）。"_s.arg(
+                       backup) +
+                       steps
+                 : u"\n程序不在损坏的数据上打开。本程序没有做过这个数据库的备份。如有别处的备份"
+                   u"文件，"_s +
+                       steps;
+    QVERIFY2(text.endsWith(advice), qPrintable(text));
+    QVERIFY(!anyWindowOpen());
+    QCOMPARE(contentsOf(run.databaseFile()), before);
 }
 
 void StartupTest::registerWithoutAccountsOpensTheLogin() {

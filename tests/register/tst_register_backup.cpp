@@ -115,7 +115,7 @@ void TstRegisterBackup::copyTakenWhileAnotherWritesHoldsOneState() {
         QVERIFY2(
             added.size() >= before && added.size() <= after,
             qPrintable(u"%1 in copy, %2..%3 committed"_s.arg(added.size()).arg(before).arg(after)));
-        QVERIFY(pelx::checkRegisterFile(copy, CheckDepth::Full, kTimeout));
+        QVERIFY(pelx::checkRegisterFile(copy, kTimeout));
         seen << int(added.size());
     }
     writer.join();
@@ -175,7 +175,7 @@ void TstRegisterBackup::failedCheck_data() {
     QTest::addColumn<bool>("damaged");
     QTest::addColumn<QString>("reason");
     QTest::newRow("pages overwritten") << u"damaged"_s << true << u"已损坏"_s;
-    QTest::newRow("no database") << u"text"_s << true << u"已损坏"_s;
+    QTest::newRow("no database") << u"text"_s << false << u"file is not a database"_s;
     QTest::newRow("another database") << u"foreign"_s << false << u"不是固定资产数据库"_s;
     QTest::newRow("no file") << u"missing"_s << false << u"没有数据库文件"_s;
 }
@@ -198,14 +198,14 @@ void TstRegisterBackup::failedCheck() {
         QCOMPARE(sqlite3_exec(db, "CREATE TABLE notes (x)", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     }
-    for (CheckDepth depth : {CheckDepth::Quick, CheckDepth::Full}) {
-        const pelx::Expected<pelx::RegisterContents> checked =
-            pelx::checkRegisterFile(file, depth, kTimeout);
-        QVERIFY(!checked);
-        QVERIFY2(checked.error().contains(reason), qPrintable(checked.error()));
-        QVERIFY2(checked.error().contains(file), qPrintable(checked.error()));
-        QCOMPARE(pelx::isDamaged(checked.failure()), damaged);
-    }
+    const pelx::Expected<pelx::RegisterContents> checked = pelx::checkRegisterFile(file, kTimeout);
+    QVERIFY(!checked);
+    QVERIFY2(checked.error().contains(reason), qPrintable(checked.error()));
+    QVERIFY2(checked.error().contains(file), qPrintable(checked.error()));
+    QCOMPARE(pelx::isDamaged(checked.failure()), damaged);
+    const pelx::Result quick = pelx::checkDatabaseFile(file, CheckDepth::Quick, kTimeout);
+    QCOMPARE(quick.ok(), kind == u"foreign"_s);
+    QCOMPARE(pelx::isDamaged(quick.failure()), damaged);
     const QString copy = env_->filePath(u"copy.db"_s);
     QVERIFY(!pelx::backupRegister(file, copy, kTimeout));
     QVERIFY(!QFile::exists(copy));

@@ -92,7 +92,7 @@ void printContents(const pelx::RegisterContents& contents) {
 // tables, 1 when it does not or cannot be read.
 int checkRegister(const QString& file) {
     const pelx::Expected<pelx::RegisterContents> checked =
-        pelx::checkRegisterFile(file, pelx::CheckDepth::Full, kLockWaitMilliseconds);
+        pelx::checkRegisterFile(file, kLockWaitMilliseconds);
     if (!checked) {
         err() << "pelx-dbtool: " << checked.error() << "\n";
         return 1;
