@@ -11,6 +11,7 @@ packages=(
   fonts-arphic-uming fonts-wqy-zenhei fonts-noto-cjk
   clang-format xvfb xauth
   file desktop-file-utils appstream
+  libxlsxwriter-dev python3-openpyxl
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -12,6 +12,7 @@ class OutputTable;
 
 // The spreadsheet formats a view is exported to.
 enum class ExportFormat {
+    Xlsx,    // a workbook, numbers and dates as such
     Csv,     // UTF-8 with a byte-order mark
     CsvGbk,  // GBK, as Chinese-locale spreadsheets read without asking
 };
@@ -29,5 +30,9 @@ struct ExportHooks {
 // failure names the file and the reason.
 Result exportTable(const OutputTable& table, const QString& title, ExportFormat format,
                    const QString& path, const ExportHooks& hooks = {});
+
+// Runs `write` on a new file beside `path` and renames it to `path` once `write`
+// succeeded; the new file is removed when it fails. The failure names `path`.
+Result writeBeside(const QString& path, const std::function<Result(const QString& file)>& write);
 
 }  // namespace pelx

@@ -23,6 +23,7 @@ struct FileType {
 
 const QList<FileType>& fileTypes() {
     static const QList<FileType> types = {
+        {ExportFileType::Xlsx, u"Excel 工作簿 (*.xlsx)"_s, u"xlsx"_s},
         {ExportFileType::Csv, u"CSV（UTF-8） (*.csv)"_s, u"csv"_s},
         {ExportFileType::CsvGbk, u"CSV（GBK） (*.csv)"_s, u"csv"_s},
     };

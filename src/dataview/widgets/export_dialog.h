@@ -10,14 +10,14 @@ class QWidget;
 namespace pelx {
 
 // The file types a view is exported to, in the order the dialog offers them.
-enum class ExportFileType { Csv, CsvGbk };
+enum class ExportFileType { Xlsx, Csv, CsvGbk };
 
 struct ExportTarget {
     QString path;
-    ExportFileType type = ExportFileType::Csv;
+    ExportFileType type = ExportFileType::Xlsx;
 };
 
-// The dialog's file types, each naming its format: "CSV（UTF-8） (*.csv)", ...
+// The dialog's file types, each naming its format: "Excel 工作簿 (*.xlsx)", ...
 QStringList exportNameFilters();
 
 // The type a chosen name is written in: the type of its extension when it has

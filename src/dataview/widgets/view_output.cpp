@@ -17,7 +17,15 @@ namespace pelx {
 namespace {
 
 ExportFormat formatOf(ExportFileType type) {
-    return type == ExportFileType::CsvGbk ? ExportFormat::CsvGbk : ExportFormat::Csv;
+    switch (type) {
+        case ExportFileType::Xlsx:
+            return ExportFormat::Xlsx;
+        case ExportFileType::CsvGbk:
+            return ExportFormat::CsvGbk;
+        case ExportFileType::Csv:
+            break;
+    }
+    return ExportFormat::Csv;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "dataview/widgets/data_view_control.h"
 #include "dataview/widgets/view_output.h"
 #include "support/csv_reader.h"
+#include "support/xlsx_reader.h"
 #include "text/runtime_functions.h"
 #include "ui/preferences.h"
 #include "window_fixture.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -161,7 +163,7 @@ void TstListExport::dialogProposesAndRemembers() {
         static_cast<QDialog&>(dialog).accept();
     });
     output()->exportRows();
-    QCOMPARE(proposed, u"类别编号_"_s + today().toString(u"yyyy-MM-dd"_s) + u".csv"_s);
+    QCOMPARE(proposed, u"类别编号_"_s + today().toString(u"yyyy-MM-dd"_s) + u".xlsx"_s);
     QCOMPARE(proposedFolder, QDir::homePath());
     QVERIFY(QFile::exists(QDir(chosen).filePath(u"类别.csv"_s)));
 
@@ -180,10 +182,13 @@ void TstListExport::typedExtensionDecidesTheType_data() {
     QTest::addColumn<QString>("written");
     QTest::addColumn<ExportFileType>("type");
     const QStringList filters = exportNameFilters();
-    QTest::newRow("no extension, UTF-8 shown") << u"a"_s << 0 << u"a.csv"_s << ExportFileType::Csv;
-    QTest::newRow("no extension, GBK shown") << u"b"_s << 1 << u"b.csv"_s << ExportFileType::CsvGbk;
-    QTest::newRow(".csv, GBK shown") << u"c.CSV"_s << 1 << u"c.CSV"_s << ExportFileType::CsvGbk;
-    QTest::newRow("another extension") << u"d.txt"_s << 0 << u"d.txt.csv"_s << ExportFileType::Csv;
+    QTest::newRow("no extension, UTF-8 shown") << u"a"_s << 1 << u"a.csv"_s << ExportFileType::Csv;
+    QTest::newRow("no extension, GBK shown") << u"b"_s << 2 << u"b.csv"_s << ExportFileType::CsvGbk;
+    QTest::newRow(".csv, GBK shown") << u"c.CSV"_s << 2 << u"c.CSV"_s << ExportFileType::CsvGbk;
+    QTest::newRow("another extension") << u"d.txt"_s << 1 << u"d.txt.csv"_s << ExportFileType::Csv;
+    QTest::newRow(".csv, XLSX shown") << u"e.csv"_s << 0 << u"e.csv"_s << ExportFileType::Csv;
+    QTest::newRow(".xlsx, CSV shown") << u"f.xlsx"_s << 1 << u"f.xlsx"_s << ExportFileType::Xlsx;
+    QTest::newRow("no extension, XLSX shown") << u"g"_s << 0 << u"g.xlsx"_s << ExportFileType::Xlsx;
 }
 
 void TstListExport::typedExtensionDecidesTheType() {
@@ -199,8 +204,15 @@ void TstListExport::typedExtensionDecidesTheType() {
         static_cast<QDialog&>(dialog).accept();
     });
     output()->exportRows();
-    const std::optional<QList<QStringList>> lines =
-        readBack(QDir(folder()).filePath(written), type);
+    const QString path = QDir(folder()).filePath(written);
+    if (type == ExportFileType::Xlsx) {
+        const std::optional<QJsonObject> book = readXlsx(path);
+        QVERIFY(book);
+        const QJsonArray sheets = (*book)[u"sheets"_s].toArray();
+        QCOMPARE(sheets.first().toObject()[u"rows"_s].toArray().size(), 1 + f->dw_1()->rowcount());
+        return;
+    }
+    const std::optional<QList<QStringList>> lines = readBack(path, type);
     QVERIFY(lines);
     QCOMPARE(lines->size(), 1 + f->dw_1()->rowcount());
 }

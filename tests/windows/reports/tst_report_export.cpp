@@ -5,15 +5,18 @@
 #include "dataview/widgets/view_output.h"
 #include "report_register.h"
 #include "support/csv_reader.h"
+#include "support/xlsx_reader.h"
 #include "ui/date_mask_edit.h"
 #include "windows/reports/allocation_window.h"
 #include "windows/reports/asset_report_window.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QPushButton>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -66,6 +69,28 @@ double amount(const QString& text) {
     return ok ? value : qQNaN();
 }
 
+// Titled as the frame titles it, its rows retrieved for the end of 2026.
+bool showStatistics(AssetReportWindow& window) {
+    window.setWindowTitle(u"固定资产统计"_s);
+    window.show();
+    if (!waitForRetrievals(&window)) return false;
+    window.dateField()->setDate(QDate(2026, 12, 31));
+    window.findChild<QPushButton*>(u"cb_1"_s)->click();
+    return waitForRetrievals(&window) && window.report()->store().rowCount() == 4;
+}
+
+QJsonArray rowsOf(const QJsonObject& book, int sheet = 0) {
+    return book[u"sheets"_s].toArray().at(sheet).toObject()[u"rows"_s].toArray();
+}
+
+QJsonObject cellAt(const QJsonArray& rows, int row, int column) {
+    return rows.at(row).toArray().at(column).toObject();
+}
+
+qint64 cents(double value) {
+    return std::llround(value * 100.0);
+}
+
 }  // namespace
 
 class TstReportExport : public QObject {
@@ -76,6 +101,8 @@ private slots:
     void statisticsToCsv_data();
     void statisticsToCsv();
     void allocationTableToCsv();
+    void statisticsToXlsx();
+    void allocationTableToXlsx();
 
 private:
     std::unique_ptr<ReportRegister> register_;
@@ -97,12 +124,7 @@ void TstReportExport::statisticsToCsv_data() {
 void TstReportExport::statisticsToCsv() {
     QFETCH(ExportFileType, type);
     AssetReportWindow window(register_->globals(), u"dw_pelxtj"_s);
-    window.setWindowTitle(u"固定资产统计"_s);
-    window.show();
-    QVERIFY(waitForRetrievals(&window));
-    window.dateField()->setDate(QDate(2026, 12, 31));
-    window.findChild<QPushButton*>(u"cb_1"_s)->click();
-    QVERIFY(waitForRetrievals(&window));
+    QVERIFY(showStatistics(window));
     const DataStore& store = window.report()->store();
     QCOMPARE(store.rowCount(), 4);
 
@@ -170,6 +192,106 @@ void TstReportExport::allocationTableToCsv() {
     const QStringList grand = lines.last();
     QCOMPARE(grand.mid(2), (QStringList{u"14111.11"_s, Decimal::fromDouble(totals[1]).toString(),
                                         Decimal::fromDouble(totals[2]).toString()}));
+}
+
+// Numbers as numbers with the view's formats, dates as dates, the labels bold
+// and frozen, the totals as figures whose column sums they equal to the cent.
+void TstReportExport::statisticsToXlsx() {
+    AssetReportWindow window(register_->globals(), u"dw_pelxtj"_s);
+    QVERIFY(showStatistics(window));
+    const DataStore& store = window.report()->store();
+    const QString path = QDir::current().filePath(u"统计.xlsx"_s);
+    QVERIFY(viewOutput(&window)->exportTo({path, ExportFileType::Xlsx}));
+    const std::optional<QJsonObject> book = readXlsx(path);
+    QVERIFY(book);
+    const QJsonArray sheets = (*book)[u"sheets"_s].toArray();
+    QCOMPARE(sheets.size(), 1);
+    const QJsonObject sheet = sheets.first().toObject();
+    QCOMPARE(sheet[u"title"_s].toString(), u"固定资产统计"_s);
+    QCOMPARE(sheet[u"freeze"_s].toString(), u"A2"_s);
+    const QJsonObject widths = sheet[u"widths"_s].toObject();
+    QVERIFY(widths[u"B"_s].toDouble() > widths[u"A"_s].toDouble());  // 503 and 398 units
+    QVERIFY(widths[u"A"_s].toDouble() > widths[u"C"_s].toDouble());  // 297 units
+
+    const QJsonArray rows = rowsOf(*book);
+    QCOMPARE(rows.size(), 1 + 4 + 1);
+    const QList<ColumnDef>& columns = store.definition().columns;
+    for (int c = 0; c < columns.size(); ++c) {
+        QCOMPARE(cellAt(rows, 0, c)[u"value"_s].toString(), columns.at(c).label);
+        QVERIFY(cellAt(rows, 0, c)[u"bold"_s].toBool());
+    }
+    // every column is shown, so the sheet's columns are the view's
+    const auto at = [&store](const QString& name) { return store.definition().columnIndex(name); };
+    double sums[3] = {0, 0, 0};
+    const QString figures[3] = {u"lj"_s, u"by"_s, u"jz"_s};
+    for (int row = 1; row <= 4; ++row) {
+        const QJsonObject code = cellAt(rows, row, at(u"固定资产编号"_s));
+        QCOMPARE(code[u"type"_s].toString(), u"text"_s);
+        QCOMPARE(code[u"value"_s].toString(), store.getItemString(row, u"固定资产编号"_s));
+        const QJsonObject start = cellAt(rows, row, at(u"开始使用日期"_s));
+        QCOMPARE(start[u"type"_s].toString(), u"date"_s);
+        QCOMPARE(start[u"value"_s].toString(), u"2025-03-15"_s);
+        QCOMPARE(start[u"format"_s].toString(), u"yyyy-mm-dd"_s);
+        const QJsonObject life = cellAt(rows, row, at(u"使用年限"_s));
+        QCOMPARE(life[u"type"_s].toString(), u"number"_s);
+        QCOMPARE(life[u"value"_s].toDouble(), 5.0);
+        const QJsonObject value = cellAt(rows, row, at(u"原值"_s));
+        QCOMPARE(value[u"type"_s].toString(), u"number"_s);
+        QCOMPARE(value[u"format"_s].toString(), u"0.00"_s);
+        QCOMPARE(value[u"value"_s].toDouble(), *store.getItemNumber(row, u"原值"_s));
+        const QJsonObject rate = cellAt(rows, row, at(u"折旧率"_s));
+        QCOMPARE(rate[u"format"_s].toString(), u"0%"_s);
+        QCOMPARE(rate[u"value"_s].toDouble(), 0.05);
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject figure = cellAt(rows, row, at(figures[i]));
+            QCOMPARE(figure[u"type"_s].toString(), u"number"_s);
+            QCOMPARE(figure[u"format"_s].toString(), u"0.00"_s);
+            // the unrounded figure, not the two places shown
+            QCOMPARE(figure[u"value"_s].toDouble(), *store.getItemNumber(row, figures[i]));
+            sums[i] += figure[u"value"_s].toDouble();
+        }
+    }
+    QCOMPARE(cellAt(rows, 5, 0)[u"value"_s].toString(), u"合计："_s);
+    QCOMPARE(cellAt(rows, 5, at(u"原值"_s))[u"value"_s].toDouble(), 14111.11);
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject total = cellAt(rows, 5, at(figures[i]));
+        QCOMPARE(total[u"type"_s].toString(), u"number"_s);
+        QCOMPARE(cents(total[u"value"_s].toDouble()), cents(sums[i]));
+    }
+}
+
+void TstReportExport::allocationTableToXlsx() {
+    AllocationWindow window(register_->globals());
+    window.setWindowTitle(u"折旧费用分配表"_s);
+    window.show();
+    QVERIFY(waitForRetrievals(&window));
+    const QString path = QDir::current().filePath(u"分配表.xlsx"_s);
+    QVERIFY(viewOutput(&window)->exportTo({path, ExportFileType::Xlsx}));
+    const std::optional<QJsonObject> book = readXlsx(path);
+    QVERIFY(book);
+    const QJsonArray rows = rowsOf(*book);
+    QCOMPARE(rows.size(), 1 + 3 + 4 + 1);
+    QCOMPARE(cellAt(rows, 0, 2)[u"value"_s].toString(), u"原值"_s);
+    double details = 0;
+    double subtotals = 0;
+    for (int row = 1; row < rows.size() - 1; ++row) {
+        const QJsonObject value = cellAt(rows, row, 2);
+        if (value[u"type"_s].toString() == u"empty"_s) {  // a group header
+            QCOMPARE(cellAt(rows, row, 0)[u"type"_s].toString(), u"text"_s);
+            continue;
+        }
+        QCOMPARE(value[u"type"_s].toString(), u"number"_s);
+        QCOMPARE(value[u"format"_s].toString(), u"0.00"_s);
+        if (value[u"bold"_s].toBool())
+            subtotals += value[u"value"_s].toDouble();
+        else
+            details += value[u"value"_s].toDouble();
+    }
+    const QJsonObject grand = cellAt(rows, rows.size() - 1, 2);
+    QVERIFY(grand[u"bold"_s].toBool());
+    QCOMPARE(cents(grand[u"value"_s].toDouble()), qint64(1411111));
+    QCOMPARE(cents(details), qint64(1411111));
+    QCOMPARE(cents(subtotals), qint64(1411111));
 }
 
 QTEST_MAIN(TstReportExport)
