@@ -32,6 +32,17 @@ std::optional<ServerAddress> configuredServer() {
 
 }  // namespace
 
+bool onServer() {
+    return qEnvironmentVariable("PELX_TEST_DATABASE") == u"postgresql"_s;
+}
+
+QString duplicateKeyText(const QString& table, const QString& column, const QString& value) {
+    if (!onServer()) return u"[SQLite]UNIQUE constraint failed: %1.%2 (19)"_s.arg(table, column);
+    return u"ERROR: duplicate key value violates unique constraint \"%1_pkey\"\n"
+           u"DETAIL: Key (\"%2\")=(%3) already exists.;\nError while executing the query"_s.arg(
+               table, column, value);
+}
+
 bool ServerDatabase::configured() {
     return configuredServer().has_value();
 }

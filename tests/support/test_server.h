@@ -15,6 +15,14 @@ namespace pelx::test {
 // on a server is skipped.
 inline const char* const kNoTestServer = "no PostgreSQL server for tests: PELX_TEST_PG is not set";
 
+// Whether this test program runs on the test server rather than on SQLite files:
+// PELX_TEST_DATABASE=postgresql, as CTest's second run of a program sets it.
+bool onServer();
+
+// The driver's text for `value` already in the key `column` of `table`, as the
+// driver of the database the program runs on words it.
+QString duplicateKeyText(const QString& table, const QString& column, const QString& value);
+
 // One new empty UTF8 database of its own on that server, dropped again at the end.
 class ServerDatabase {
 public:
@@ -40,6 +48,20 @@ private:
 };
 
 }  // namespace pelx::test
+
+// Skips every test of a program that runs on the server where no server is
+// configured; for initTestCase().
+#define PELX_SKIP_WITHOUT_SERVER()                                               \
+    if (::pelx::test::onServer() && !::pelx::test::ServerDatabase::configured()) \
+    QSKIP(::pelx::test::kNoTestServer)
+
+// Skips a test of what only a database file does (its locks, its permissions, the
+// file replaced) where the program runs on the server.
+#define PELX_FILE_ONLY()                                                                   \
+    if (::pelx::test::onServer())                                                          \
+    QSKIP(                                                                                 \
+        "the test works on the register file itself: its lock, its permissions, the file " \
+        "replaced")
 
 // Skips the test where no server is configured; fails it where the database
 // could not be made.

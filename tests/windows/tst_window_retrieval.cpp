@@ -106,6 +106,7 @@ void TstWindowRetrieval::cleanup() {
 // With another program holding the register, the window says why it shows no
 // rows; the card offers no empty first card, as if the register had none.
 void TstWindowRetrieval::failedRetrievalSaysSoAndIsTriedAgain() {
+    PELX_FILE_ONLY();
     QFETCH(QString, window);
     LockHolder lock(f->db().file(), LockHolder::Exclusive);
     QVERIFY2(lock.holding(), qPrintable(lock.error()));
@@ -128,6 +129,7 @@ void TstWindowRetrieval::failedRetrievalSaysSoAndIsTriedAgain() {
 }
 
 void TstWindowRetrieval::truncatedRegisterSaysSo() {
+    PELX_FILE_ONLY();
     QFETCH(QString, window);
     QFile file(f->db().file());
     QVERIFY(file.resize(2048));
@@ -151,6 +153,7 @@ void TstWindowRetrieval::deletedRegisterSaysSo_data() {
 // Neither the deleted file, which the open connection could still read, nor a
 // file put in its place is shown as the register.
 void TstWindowRetrieval::deletedRegisterSaysSo() {
+    PELX_FILE_ONLY();
     QFETCH(QString, window);
     QFETCH(bool, replaced);
     const QString file = f->db().file();
@@ -167,6 +170,7 @@ void TstWindowRetrieval::deletedRegisterSaysSo() {
 
 // The rows shown before go when the next retrieval fails; "统计" reads again.
 void TstWindowRetrieval::statisticsTriesAgain() {
+    PELX_FILE_ONLY();
     f->open(entry(u"w_pelxtj"_s));
     const int rows = f->dw_1()->rowcount();
     QVERIFY(rows > 0);
@@ -186,6 +190,7 @@ void TstWindowRetrieval::statisticsTriesAgain() {
 // The lock is let go by an event handled while the window reads: had the read
 // kept the windows' thread, it would have failed on the lock first.
 void TstWindowRetrieval::eventsAreHandledWhileRetrieving() {
+    PELX_FILE_ONLY();
     LockHolder lock(f->db().file(), LockHolder::Exclusive);
     QVERIFY(lock.holding());
     QWidget* window = f->start(entry(u"w_pelxtj"_s));
@@ -203,6 +208,7 @@ void TstWindowRetrieval::eventsAreHandledWhileRetrieving() {
 // While a retrieval reads, the rows shown before stay, greyed, and nothing can
 // be done to them; the new rows come in one piece.
 void TstWindowRetrieval::rowsArriveComplete() {
+    PELX_FILE_ONLY();
     f->open(entry(u"w_lbmc"_s));
     const int before = f->dw_1()->rowcount();
     QVERIFY(before > 1);
@@ -241,6 +247,7 @@ void TstWindowRetrieval::escapeCancels_data() {
 }
 
 void TstWindowRetrieval::escapeCancels() {
+    PELX_FILE_ONLY();
     QFETCH(QString, window);
     RecordedHelpLine helpLine;
     f->globals().helpLine = &helpLine;
@@ -265,6 +272,7 @@ void TstWindowRetrieval::escapeCancels() {
 }
 
 void TstWindowRetrieval::closingCancels() {
+    PELX_FILE_ONLY();
     LockHolder lock(f->db().file(), LockHolder::Exclusive);
     QVERIFY(lock.holding());
     f->start(entry(u"w_pelxtj"_s));
@@ -280,6 +288,7 @@ void TstWindowRetrieval::closingCancels() {
 
 // Sheets switched back and forth while the statistics read: one read.
 void TstWindowRetrieval::activationDuringRetrievalReadsOnce() {
+    PELX_FILE_ONLY();
     QMdiArea area;
     area.resize(1200, 900);
     auto* list = new AssetReportWindow(f->globals(), u"dw_pelxqd"_s);

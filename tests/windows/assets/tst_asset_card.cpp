@@ -229,8 +229,8 @@ void TstAssetCard::cardCodeAlreadyThere() {
     f->click(u"cb_4"_s);
     QCOMPARE(f->messages().texts(),
              (QStringList{kAskSave,
-                          u"保存失败\n固定资产编号“A1”已经存在\n"
-                          u"[SQLite]UNIQUE constraint failed: 固定资产.固定资产编号 (19)"_s}));
+                          u"保存失败\n固定资产编号“A1”已经存在\n"_s +
+                              test::duplicateKeyText(u"固定资产"_s, u"固定资产编号"_s, u"A1"_s)}));
     QCOMPARE(assets(), QStringList{u"A1"_s});
     QCOMPARE(f->dw_1()->rowcount(), 2);
 }

@@ -182,6 +182,7 @@ void TstCardCorrections::correctionDeclinedStaysPending() {
 }
 
 void TstCardCorrections::lockedCorrectionFailsAndStaysPending() {
+    PELX_FILE_ONLY();
     openCards();
     const QString asset = code(1);
     const QString before = storedName(asset);
@@ -231,6 +232,7 @@ void TstCardCorrections::deletionDeclinedKeepsTheCard() {
 
 // Nothing else was pending: the card comes back as stored, where it was.
 void TstCardCorrections::lockedDeletionBringsTheCardBack() {
+    PELX_FILE_ONLY();
     openCards();
     const int cards = f->dw_1()->rowcount();
     pressKey(Qt::Key_PageDown);

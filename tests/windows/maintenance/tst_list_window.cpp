@@ -23,7 +23,9 @@ const QString kAskDiscard = u"数据已修改但未保存，确定放弃修改�
 const QString kBrowsing = u"1110 修改"_s;
 const QString kAdding = u"1001 修改"_s;
 const QString kEditing = u"0011 取消"_s;
-const QString kDuplicate = u"\n[SQLite]UNIQUE constraint failed: 类别编号.类别编号 (19)"_s;
+QString duplicate(const QString& value) {
+    return u'\n' + test::duplicateKeyText(u"类别编号"_s, u"类别编号"_s, value);
+}
 const QString kBusy = u"保存失败\n数据库正被其他程序使用，请稍后再试\n[SQLite]database is locked"_s;
 
 QString protects(DataViewControl* dw) {
@@ -127,7 +129,7 @@ void TstListWindow::addTwiceThenSaveWritesBoth() {
     QCOMPARE(dw->getitemstring(8, u"类别编号"_s), u"92"_s);
     // committed: a second connection sees them
     QString error;
-    std::unique_ptr<Transaction> other = connectRegister(f->db().file(), &error);
+    std::unique_ptr<Transaction> other = test::connect(f->db().connectString(), &error);
     QVERIFY2(other, qPrintable(error));
     QList<Row> rows;
     other->select(u"select count(*) from 类别编号 where 类别编号 in ('91', '92')"_s, {},
@@ -211,10 +213,10 @@ void TstListWindow::deleteOnAnEmptyGrid() {
 void TstListWindow::refusedSaveKeepsEveryRow_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("same value twice")
-        << QStringList{u"91"_s, u"91"_s} << u"保存失败\n类别编号“91”已经存在"_s + kDuplicate;
-    QTest::newRow("an existing value")
-        << QStringList{u"92"_s, u"01"_s} << u"保存失败\n类别编号“01”已经存在"_s + kDuplicate;
+    QTest::newRow("same value twice") << QStringList{u"91"_s, u"91"_s}
+                                      << u"保存失败\n类别编号“91”已经存在"_s + duplicate(u"91"_s);
+    QTest::newRow("an existing value") << QStringList{u"92"_s, u"01"_s}
+                                       << u"保存失败\n类别编号“01”已经存在"_s + duplicate(u"01"_s);
     QTest::newRow("an empty row") << QStringList{u"93"_s, u""_s}
                                   << u"保存失败\n第8行“类别编号”没有输入数据"_s;
 }
@@ -246,7 +248,7 @@ void TstListWindow::refusedDeleteStaysPending() {
     openCodes();
     // another program takes the row away first
     QString error;
-    std::unique_ptr<Transaction> other = connectRegister(f->db().file(), &error);
+    std::unique_ptr<Transaction> other = test::connect(f->db().connectString(), &error);
     QVERIFY2(other, qPrintable(error));
     f->db().sqlca().commit();
     QCOMPARE(other->execute(u"delete from 类别编号 where 类别编号 = '01'"_s, {}), 0);
@@ -308,6 +310,7 @@ void TstListWindow::lockedSaveFailsAndKeepsRows_data() {
 }
 
 void TstListWindow::lockedSaveFailsAndKeepsRows() {
+    PELX_FILE_ONLY();
     QFETCH(int, lock);
     QFETCH(QString, refusal);
     openCodes();
@@ -343,6 +346,7 @@ void TstListWindow::unwritableSaveFailsWholeThenSavesWhole_data() {
 // next one, once the register can be written, is one transaction again:
 // written whole and reported so.
 void TstListWindow::unwritableSaveFailsWholeThenSavesWhole() {
+    PELX_FILE_ONLY();
     QFETCH(bool, immutable);
     QFETCH(QStringList, driverTexts);
     openCodes();
@@ -391,6 +395,7 @@ void TstListWindow::unwritableSaveFailsWholeThenSavesWhole() {
 // SQLite opened the file for reading only; a save after it became writable
 // writes without a restart.
 void TstListWindow::registerReadOnlyAtStartIsSavedOnceWritable() {
+    PELX_FILE_ONLY();
     Transaction& sqlca = *f->globals().sqlca;
     WriteBlock block(f->db().file());
     if (!block.blocking()) QSKIP("the file could not be made read-only");

@@ -61,10 +61,10 @@ void TstSaveRefusals::employeeCodeAlreadyThere() {
     f->click(u"cb_1"_s);
     typeText(u"LX0001"_s);
     f->click(u"cb_4"_s);
-    QCOMPARE(f->messages().texts(),
-             (QStringList{kAskSave,
-                          u"保存失败\n编号“LX0001”已经存在\n"
-                          u"[SQLite]UNIQUE constraint failed: 员工信息.编号 (19)"_s}));
+    QCOMPARE(
+        f->messages().texts(),
+        (QStringList{kAskSave, u"保存失败\n编号“LX0001”已经存在\n"_s +
+                                   test::duplicateKeyText(u"员工信息"_s, u"编号"_s, u"LX0001"_s)}));
     QCOMPARE(f->dw_1()->rowcount(), 3);
     QCOMPARE(f->db().texts(u"select 编号 from 员工信息"_s), QStringList{u"LX0001"_s});
     QVERIFY(f->button(u"cb_4"_s)->isEnabled());
@@ -81,6 +81,7 @@ void TstSaveRefusals::lockedDeleteSaysWhyAndStaysPending_data() {
 }
 
 void TstSaveRefusals::lockedDeleteSaysWhyAndStaysPending() {
+    PELX_FILE_ONLY();
     QFETCH(int, lock);
     QFETCH(QString, driverText);
     open(u"w_lbbh"_s);
