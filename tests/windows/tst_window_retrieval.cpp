@@ -323,6 +323,7 @@ void TstWindowRetrieval::activationDuringRetrievalReadsOnce() {
 
 // The frame, and its help line with it, can go while a sheet still reads.
 void TstWindowRetrieval::frameGoneWhileRetrieving() {
+    PELX_FILE_ONLY();
     LockHolder lock(f->db().file(), LockHolder::Exclusive);
     QVERIFY(lock.holding());
     auto frame = std::make_unique<MainFrame>(
@@ -343,6 +344,7 @@ void TstWindowRetrieval::frameGoneWhileRetrieving() {
 
 // A help line that is no longer the program's hears nothing more.
 void TstWindowRetrieval::helpLineGoneIsLeftAlone() {
+    PELX_FILE_ONLY();
     RecordedHelpLine helpLine;
     helpLine.text = u"before"_s;
     f->globals().helpLine = &helpLine;

@@ -213,7 +213,7 @@ void TstPasswordChange::clearStoredPasswordIsCompared() {
 // its write finds the account no longer holding the hash it verified.
 void TstPasswordChange::changedOnTwoDesks() {
     QString error;
-    std::unique_ptr<Transaction> otherConnection = connectRegister(f->db().file(), &error);
+    std::unique_ptr<Transaction> otherConnection = test::connect(f->db().connectString(), &error);
     QVERIFY2(otherConnection, qPrintable(error));
     ScriptedMessageBoxes otherMessages;
     Globals otherDesk = f->globals();
