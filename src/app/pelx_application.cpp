@@ -4,6 +4,7 @@
 #include "app/login_window.h"
 #include "app/qt_first_start_questions.h"
 #include "app/register_check.h"
+#include "app/register_commands.h"
 #include "app/register_damage.h"
 #include "app/startup_messages.h"
 #include "app/window_catalog.h"
@@ -161,8 +162,44 @@ MainFrame* PelxApplication::frame() const {
     return frame_;
 }
 
+// The backup and the restore of "系统管理": commands of the application, which
+// alone can start again at the login.
+WindowCatalog PelxApplication::registerCommands() {
+    const int timeout = settings_.timeoutMilliseconds;
+    WindowEntry backup{u"w_backup"_s, u"备份数据库"_s, {}, {}, {}};
+    backup.run = [this, timeout] { backUpRegister(globals_, frame_, timeout); };
+    WindowEntry restore{u"w_restore"_s, u"恢复数据库"_s, {}, {}, {}};
+    restore.run = [this, timeout] {
+        restoreRegister(globals_, frame_, timeout,
+                        {[this] { return frame_->closeSheets(); }, [this] { restartAtLogin(); }});
+    };
+    return {backup, restore};
+}
+
+// After a restore: sqlca on the register now in place, the login, and the frame
+// closed behind it.
+void PelxApplication::restartAtLogin() {
+    Transaction& sqlca = *sqlca_;
+    if (sqlca.isConnected()) sqlca.disconnect();
+    sqlca.connect();
+    std::optional<QString> problem;
+    if (sqlca.sqlCode() != 0)
+        problem = sqlca.sqlErrText();
+    else
+        problem = registerProblem(sqlca);
+    if (problem) {
+        messages_->message(u"提示"_s, connectionFailedMessage(*problem));
+    } else {
+        globals_.gs_user.clear();
+        globals_.ls_qx.clear();
+        login_ = new LoginWindow(globals_, [this] { return openMainFrame(); });
+        login_->open();
+    }
+    if (frame_) frame_->close();
+}
+
 MainFrame* PelxApplication::openMainFrame() {
-    frame_ = new MainFrame(globals_, windowCatalog(), settings_.makerAddress);
+    frame_ = new MainFrame(globals_, windowCatalog() + registerCommands(), settings_.makerAddress);
     frame_->open();
     return frame_;
 }

@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
+#include "ui/window_catalog.h"
 
 #include <QPointer>
 
@@ -52,6 +53,8 @@ private:
     bool registerDataSource(const QString& directory) const;
     std::optional<QString> embeddedRegisterDamage() const;
     MainFrame* openMainFrame();
+    WindowCatalog registerCommands();
+    void restartAtLogin();
 
     Globals globals_;
     std::unique_ptr<Transaction> sqlca_;

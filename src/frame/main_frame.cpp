@@ -117,6 +117,10 @@ void MainFrame::clientResized(QSize size) {
 void MainFrame::openSheet(const QString& window) {
     const WindowEntry* entry = findWindow(windows_, window);
     if (!entry) return;
+    if (entry->run) {
+        entry->run();
+        return;
+    }
     sheets_.openSheet(
         entry->name,
         [this, entry] {

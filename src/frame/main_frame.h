@@ -38,6 +38,8 @@ public:
     QMdiArea* clientArea() const { return mdi_1; }
     BackgroundSheet* backgroundSheet() const;
     const SheetRegistry& sheets() const { return sheets_; }
+    // Asks every sheet to close, as "退出" does; false when one stays open.
+    bool closeSheets();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,7 +49,6 @@ private:
     void restrictMenu();
     void clientResized(QSize size);
     void openSheet(const QString& window);
-    bool closeSheets();
     void endProgram();
 
     Globals& globals_;

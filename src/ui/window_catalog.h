@@ -14,13 +14,15 @@ struct Globals;
 
 // A working window the menu opens: its name (also the name of its one global
 // reference), its title, its design size in window units, the buttons of its
-// title bar and what builds it.
+// title bar and what builds it; or a command the menu runs.
 struct WindowEntry {
     QString name;
     QString title;
     QSize designSize;
     Qt::WindowFlags titleBar;
     std::function<QWidget*(Globals&)> make;
+    // An entry that does its work at once instead of opening a sheet (a backup).
+    std::function<void()> run = {};
 };
 
 using WindowCatalog = QList<WindowEntry>;
