@@ -72,15 +72,10 @@ Result StoreWriter::validate() const {
 
 Result StoreWriter::validateText(int row, const ColumnDef& column, const QVariant& value) {
     if (!value.isValid()) return {};
+    const CharFit fit = charFit(column, value.toString());
+    if (fit == CharFit::Fits) return {};
     const QString item = u"第%1行“%2”的内容"_s.arg(row + 1).arg(fieldName(column));
-    switch (charFit(column, value.toString())) {
-        case CharFit::Fits:
-            return {};
-        case CharFit::TooLong:
-            return Failure{item + u"超过%1个字节"_s.arg(column.charWidth)};
-        case CharFit::NotEncodable:
-            break;
-    }
+    if (fit == CharFit::TooLong) return Failure{item + u"超过%1个字节"_s.arg(column.charWidth)};
     return Failure{item + u"含有不能保存的字符"_s};
 }
 
