@@ -150,10 +150,12 @@ Band allocationLine(QList<BandItem> items) {
     return band;
 }
 
-// Subtotals (group trailer) and grand totals (summary): their label, then
-// compute_first, ... in bold. "小计" stands under the departments it adds up,
-// "合计" under the categories.
-Band allocationSums(const BandItem& label, int first) {
+// Subtotals (group trailer) and grand totals (summary): their label under
+// `column`, then compute_first, ... in bold.
+Band allocationSums(const QString& name, const QString& text, const QString& column, int x,
+                    int width, int first) {
+    BandItem label = textItem(name, text, lineAt(x, width), Left, true);
+    label.column = column;
     QList<BandItem> items{label};
     for (int i = 0; i < 3; ++i)
         items << valueItem(BandItemKind::Sum, u"compute_%1"_s.arg(first + i), kAmounts[i],
@@ -188,9 +190,9 @@ ViewDef allocationView() {
         detail << valueItem(BandItemKind::Column, kAmounts[i], kAmounts[i],
                             lineAt(kAmountX[i], kAmountWidth), Right, u"[general]"_s);
     b.detail = allocationLine(detail);
-    b.groupTrailer =
-        allocationSums(textItem(u"t_2"_s, u"小计"_s, lineAt(741, 1632), Left, true), 2);
-    b.summary = allocationSums(textItem(u"t_3"_s, u"合计"_s, lineAt(18, 713), Left, true), 5);
+    // "小计" stands under the departments it adds up, "合计" under the categories.
+    b.groupTrailer = allocationSums(u"t_2"_s, u"小计"_s, u"部门名称"_s, 741, 1632, 2);
+    b.summary = allocationSums(u"t_3"_s, u"合计"_s, u"折旧费用类别"_s, 18, 713, 5);
     b.footer = allocationLine(
         {valueItem(BandItemKind::PageLine, u"compute_8"_s, {}, lineAt(5, 608), Left, {}, true)});
     return v;

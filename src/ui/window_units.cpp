@@ -22,6 +22,10 @@ int unitsToPixelsY(int units) {
     return int(std::lround(units / 4.0 * dpiScale()));
 }
 
+int pixelsToUnitsX(int pixels) {
+    return int(std::lround(pixels * 32.0 / 7.0 / dpiScale()));
+}
+
 QRect unitsToPixels(int x, int y, int width, int height) {
     return QRect(unitsToPixelsX(x), unitsToPixelsY(y), unitsToPixelsX(width),
                  unitsToPixelsY(height));

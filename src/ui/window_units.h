@@ -12,5 +12,7 @@ int unitsToPixelsX(int units);
 int unitsToPixelsY(int units);
 QRect unitsToPixels(int x, int y, int width, int height);
 QSize unitsToPixels(QSize units);
+// The width in units nearest to a width in pixels, which gives those pixels back.
+int pixelsToUnitsX(int pixels);
 
 }  // namespace pelx

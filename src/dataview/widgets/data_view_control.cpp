@@ -34,7 +34,7 @@ struct DataViewControl::Private : EditHost {
 
     bool storeTyped(const QString& typed, FieldEditor* editor, bool quietIfRepeated = false);
     int answer(const Result& result);
-    void report(const QString& text);
+    void report(const QString& text) override;
     int commitOpenEdit();
     int moveTo(int newRow, int newColumn);
     int firstColumn() const;

@@ -37,6 +37,10 @@ int GridColumns::sectionWidth(int column) const {
     return place.inset + place.width;
 }
 
+int GridColumns::inset(int column) const {
+    return places_.at(column).inset;
+}
+
 QRect GridColumns::fieldRect(const QRect& section, int column) const {
     return inside(section, column, fieldTop_, fieldHeight_);
 }
@@ -49,7 +53,8 @@ QRect GridColumns::inside(const QRect& section, int column, int top, int height)
     if (column < 0 || column >= places_.size()) return section;
     const Place& place = places_.at(column);
     const int shown = qMax(qMin(height, section.height() - top), 1);
-    return QRect(section.left() + place.inset, section.top() + top, place.width, shown);
+    const int wide = qMax(section.width() - place.inset, 1);
+    return QRect(section.left() + place.inset, section.top() + top, wide, shown);
 }
 
 }  // namespace pelx

@@ -5,8 +5,13 @@
 
 #include <qdrawutil.h>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QToolTip>
+
+#include <utility>
 
 namespace pelx {
 
@@ -17,7 +22,7 @@ GridHeader::GridHeader(const ViewDef& definition, const GridColumns& columns, QW
       background_(backgroundColor(definition.background, palette())) {
     setFont(viewFont());
     setFixedHeight(unitsToPixelsY(definition.headerHeight));
-    setSectionResizeMode(QHeaderView::Fixed);
+    setSectionResizeMode(QHeaderView::Interactive);
     setSectionsClickable(true);
     setHighlightSections(false);
     QPalette colours = palette();
@@ -38,15 +43,60 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     }
     painter->setFont(font());
     painter->setPen(QGuiApplication::palette().color(QPalette::WindowText));
-    const QString text =
-        model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
-    painter->drawText(label, Qt::AlignCenter, text);
+    painter->drawText(
+        label, Qt::AlignCenter,
+        painter->fontMetrics().elidedText(labelText(logicalIndex), Qt::ElideRight, label.width()));
     painter->restore();
 }
 
+QString GridHeader::labelText(int section) const {
+    return model() ? model()->headerData(section, Qt::Horizontal).toString() : QString();
+}
+
+// A label cut off by its column's width shows whole as a tooltip.
+bool GridHeader::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QHeaderView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int section = logicalIndexAt(help->pos());
+    const QRect label = columns_.labelRect(
+        QRect(sectionViewportPosition(section), 0, sectionSize(section), height()), section);
+    const QString text = section >= 0 ? labelText(section) : QString();
+    if (fontMetrics().horizontalAdvance(text) > label.width())
+        QToolTip::showText(help->globalPos(), text, this, label);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+// The column whose right edge is within the grip margin of `x` (as the header
+// itself finds it, skipping hidden columns), -1 when none is.
+int GridHeader::edgeAt(int x) const {
+    const int at = logicalIndexAt(x);
+    if (at < 0) return -1;
+    const int grip = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this);
+    const int left = sectionViewportPosition(at);
+    if (x > left + sectionSize(at) - grip) return at;
+    if (x >= left + grip) return -1;
+    for (int visual = visualIndex(at) - 1; visual >= 0; --visual)
+        if (!isSectionHidden(logicalIndex(visual))) return logicalIndex(visual);
+    return -1;
+}
+
+// A press on a column's right edge drags its width; anywhere else it is a press
+// on the band.
 void GridHeader::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        emit labelPressed(logicalIndexAt(event->position().toPoint()));
+    if (event->button() != Qt::LeftButton) return;
+    dragged_ = edgeAt(event->position().toPoint().x());
+    if (dragged_ >= 0) {
+        QHeaderView::mousePressEvent(event);
+        return;
+    }
+    emit labelPressed(logicalIndexAt(event->position().toPoint()));
+}
+
+void GridHeader::mouseReleaseEvent(QMouseEvent* event) {
+    QHeaderView::mouseReleaseEvent(event);
+    if (dragged_ >= 0) emit widthDragged(std::exchange(dragged_, -1));
 }
 
 void GridHeader::mouseDoubleClickEvent(QMouseEvent* event) {

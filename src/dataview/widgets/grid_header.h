@@ -10,7 +10,9 @@ namespace pelx {
 // The header band of a grid: one label per column, centred, exactly above its
 // column's field and as wide, drawn flat (transparent, borderless) or raised (3-D on the
 // button face) as the view says. A press on the band is reported, section -1
-// beyond the last column.
+// beyond the last column; a press on a column's right edge drags its width
+// instead, and the column is reported once the button is released. A label cut
+// off by its column's width ends in "…" and shows whole as a tooltip.
 class GridHeader : public QHeaderView {
     Q_OBJECT
 public:
@@ -18,14 +20,21 @@ public:
 
 signals:
     void labelPressed(int section);
+    void widthDragged(int section);
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
+    int edgeAt(int x) const;
+    QString labelText(int section) const;
+
     const GridColumns& columns_;
+    int dragged_ = -1;  // the column whose width is being dragged
     LabelStyle style_;
     QColor background_;
 };

@@ -1,7 +1,9 @@
 #include "dataview/widgets/grid_widget.h"
 
 #include "dataview/core/data_store.h"
+#include "dataview/widgets/column_widths.h"
 #include "dataview/widgets/drop_down_field.h"
+#include "dataview/widgets/field_delegate.h"
 #include "dataview/widgets/field_factory.h"
 #include "dataview/widgets/grid_header.h"
 #include "dataview/widgets/grid_model.h"
@@ -14,29 +16,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QStyledItemDelegate>
 
 namespace pelx {
 namespace {
-
-// Draws a cell's text in its field, past the gap before it.
-class FieldDelegate : public QStyledItemDelegate {
-public:
-    FieldDelegate(const GridColumns& columns, QObject* parent)
-        : QStyledItemDelegate(parent), columns_(columns) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem field = option;
-        field.rect = columns_.fieldRect(option.rect, index.column());
-        // The model colours a highlighted row itself, within the field only.
-        field.state &= ~QStyle::State_Selected;
-        QStyledItemDelegate::paint(painter, field, index);
-    }
-
-private:
-    const GridColumns& columns_;
-};
 
 bool isTabKey(const QKeyEvent* key) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
@@ -71,6 +53,7 @@ GridWidget::GridWidget(EditHost& host, const RowSelection& selection, QWidget* p
     setModel(model_);
     setItemDelegate(new FieldDelegate(columns_, this));
     connect(header, &GridHeader::labelPressed, this, &GridWidget::labelPressed);
+    connect(header, &GridHeader::widthDragged, this, &GridWidget::rememberWidth);
     connect(model_, &QAbstractItemModel::dataChanged, this, &GridWidget::mirrorHighlight);
     connect(model_, &QAbstractItemModel::modelReset, this, &GridWidget::sizeSummaryRow);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &GridWidget::sizeSummaryRow);
@@ -100,12 +83,24 @@ void GridWidget::setUpLook() {
     rows->setMinimumSectionSize(1);
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(unitsToPixelsY(definition.detailHeight));
-    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setMinimumSectionSize(kNarrowestColumn);
+    const QHash<QString, int> remembered = rememberedColumnWidths(definition.name);
     for (int c = 0; c < definition.columns.size(); ++c) {
         const ColumnDef& column = definition.columns.at(c);
         setColumnHidden(c, !column.visible);
-        setColumnWidth(c, columns_.sectionWidth(c));
+        const auto width = remembered.constFind(column.name);
+        setColumnWidth(c, width == remembered.cend() ? columns_.sectionWidth(c)
+                                                     : columns_.inset(c) + unitsToPixelsX(*width));
     }
+}
+
+// The field's width as dragged, in window units as the definitions give them.
+void GridWidget::rememberWidth(int section) {
+    const int field = columnWidth(section) - columns_.inset(section);
+    const Result saved =
+        rememberColumnWidth(store_.definition().name, store_.definition().columns.at(section).name,
+                            pixelsToUnitsX(qMax(field, 1)));
+    if (!saved) host_.report(saved.error());
 }
 
 // The totals line is as high as the view's summary band.

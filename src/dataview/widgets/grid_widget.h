@@ -17,6 +17,7 @@ class RowSelection;
 // Keys: Tab/Shift+Tab through the editable columns in tab order (on to the next
 // row), Enter to the same column of the next row, arrows and page keys between
 // cells, typing or F2 starts editing, F4 or Alt+Down opens a drop-down list.
+// A column's width dragged on the header is remembered for the view.
 class GridWidget : public QTableView, public ViewSurface {
     Q_OBJECT
 public:
@@ -60,6 +61,7 @@ private:
     void closeEditor();
     void placeEditor();
     void labelPressed(int section);
+    void rememberWidth(int section);
     void mirrorHighlight(const QModelIndex& first, const QModelIndex& last,
                          const QList<int>& roles);
 

@@ -2,12 +2,17 @@
 
 #include "dataview/core/data_store.h"
 #include "dataview/core/pagination.h"
+#include "dataview/widgets/column_widths.h"
 #include "dataview/widgets/view_style.h"
 #include "ui/window_units.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -15,18 +20,32 @@ namespace pelx {
 namespace {
 
 // The right edge of the widest item: the width of a page.
-int pageWidth(const ReportBands& bands) {
+int pageWidth(const ReportBands& bands, const ReportColumns& columns) {
     int right = 0;
     for (const Band* band : {&bands.header, &bands.groupHeader, &bands.detail, &bands.groupTrailer,
                              &bands.summary, &bands.footer})
-        for (const BandItem& item : band->items) right = qMax(right, item.rect.x + item.rect.width);
+        for (const BandItem& item : band->items) {
+            const UnitRect at = columns.place(item);
+            right = qMax(right, at.x + at.width);
+        }
     return unitsToPixelsX(right);
+}
+
+ReportColumns rememberedColumns(const ViewDef& view) {
+    ReportColumns columns(view);
+    const QHash<QString, int> widths = rememberedColumnWidths(view.name);
+    for (auto width = widths.cbegin(); width != widths.cend(); ++width)
+        columns.setWidth(width.key(), width.value());
+    return columns;
 }
 
 }  // namespace
 
 ReportWidget::ReportWidget(EditHost& host, QWidget* parent)
-    : QAbstractScrollArea(parent), host_(host), data_(host.store()) {
+    : QAbstractScrollArea(parent),
+      host_(host),
+      data_(host.store()),
+      columns_(rememberedColumns(host.store().definition())) {
     setFont(viewFont());
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::StyledPanel);
@@ -37,6 +56,7 @@ ReportWidget::ReportWidget(EditHost& host, QWidget* parent)
     colours.setColor(QPalette::Base,
                      backgroundColor(host.store().definition().background, colours));
     viewport()->setPalette(colours);
+    viewport()->setMouseTracking(true);
     connect(&data_, &ReportData::changed, this, &ReportWidget::rebuild);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int page) {
         if (page != page_) showPage(page);
@@ -79,7 +99,8 @@ void ReportWidget::showPage(int page) {
     for (int i = first; i < end; ++i) y = addLine(pageWidget_, lines_.at(i), y);
     const int footerTop = qMax(y, viewport()->height() - bandHeight(BandKind::Footer));
     addLine(pageWidget_, {BandKind::Footer, 0, -1}, footerTop);
-    pageWidget_->resize(pageWidth(data_.bands()), footerTop + bandHeight(BandKind::Footer));
+    pageWidget_->resize(pageWidth(data_.bands(), columns_),
+                        footerTop + bandHeight(BandKind::Footer));
     horizontalScrollBar()->setRange(0, qMax(0, pageWidget_->width() - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setValue(page_);
@@ -93,10 +114,10 @@ int ReportWidget::addLine(QWidget* page, const ReportLine& line, int y) {
     const Band& band = bandOf(data_.bands(), line.band);
     const int height = unitsToPixelsY(band.height);
     auto* holder = new QWidget(page);
-    holder->setGeometry(0, y, pageWidth(data_.bands()), height);
+    holder->setGeometry(0, y, pageWidth(data_.bands(), columns_), height);
     QStringList texts;
     for (const BandItem& item : band.items) {
-        const QRect at = pixelRect(item.rect);
+        const QRect at = pixelRect(columns_.place(item));
         if (item.kind == BandItemKind::Bar) {
             auto* bar = new QFrame(holder);
             bar->setGeometry(at);
@@ -112,6 +133,9 @@ int ReportWidget::addLine(QWidget* page, const ReportLine& line, int y) {
         label->setFont(font);
         label->setAlignment(fieldAlignment(item.alignment));
         label->setGeometry(at);
+        // A text cut off by its place shows whole as a tooltip; assistive
+        // technology reads the label's whole text anyway.
+        if (label->fontMetrics().horizontalAdvance(text) > at.width()) label->setToolTip(text);
         texts << text;
     }
     holder->setAccessibleName(texts.join(u' '));
@@ -169,6 +193,56 @@ void ReportWidget::keyPressEvent(QKeyEvent* event) {
 
 void ReportWidget::scrollContentsBy(int, int) {
     placePage();
+}
+
+// The column whose label's right edge is within the grip margin of a point of
+// the page header, empty when none is.
+QString ReportWidget::edgeAt(QPoint at) const {
+    if (at.y() < 0 || at.y() >= bandHeight(BandKind::Header)) return QString();
+    const int grip = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this);
+    const int x = at.x() + horizontalScrollBar()->value();
+    for (const QString& column : columns_.names())
+        if (qAbs(unitsToPixelsX(columns_.rightEdge(column)) - x) <= grip) return column;
+    return QString();
+}
+
+void ReportWidget::mousePressEvent(QMouseEvent* event) {
+    const QString column = edgeAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || column.isEmpty()) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    drag_ = {column, event->position().toPoint().x(), columns_.width(column)};
+    // The labels under the mouse are made anew as the column widens: the drag's
+    // events come here however the page changes.
+    viewport()->grabMouse();
+}
+
+void ReportWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (drag_.column.isEmpty()) {
+        if (edgeAt(at).isEmpty())
+            viewport()->unsetCursor();
+        else
+            viewport()->setCursor(Qt::SplitHCursor);
+        return;
+    }
+    const int width = drag_.width + pixelsToUnitsX(at.x() - drag_.x);
+    if (width == columns_.width(drag_.column)) return;
+    columns_.setWidth(drag_.column, qMax(width, pixelsToUnitsX(kNarrowestColumn)));
+    showPage(page_);
+}
+
+void ReportWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (drag_.column.isEmpty()) {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        return;
+    }
+    viewport()->releaseMouse();
+    const QString column = std::exchange(drag_.column, QString());
+    const Result saved =
+        rememberColumnWidth(data_.store().definition().name, column, columns_.width(column));
+    if (!saved) host_.report(saved.error());
 }
 
 }  // namespace pelx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataview/core/report_columns.h"
 #include "dataview/core/report_data.h"
 #include "dataview/widgets/view_surface.h"
 
@@ -13,7 +14,8 @@ namespace pelx {
 // bottom. One page shows at a time; the vertical scroll bar, PageUp/PageDown and
 // Ctrl+Home/Ctrl+End turn the pages. Every item is a label of its own, so that
 // assistive technology reads each cell, and each line carries its whole text.
-// Nothing can be typed into.
+// Nothing can be typed into. A column's width is dragged at the right edge of its
+// label in the page header, and remembered for the view.
 class ReportWidget : public QAbstractScrollArea, public ViewSurface {
     Q_OBJECT
 public:
@@ -35,6 +37,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void rebuild();
@@ -42,6 +47,7 @@ private:
     void placePage();
     int bandHeight(BandKind kind) const;
     int addLine(QWidget* page, const ReportLine& line, int y);
+    QString edgeAt(QPoint at) const;
 
     EditHost& host_;
     ReportData data_;
@@ -51,6 +57,12 @@ private:
     int firstShownLine_ = 0;
     QWidget* pageWidget_ = nullptr;
     QList<QStringList> shown_;
+    ReportColumns columns_;
+    struct Drag {
+        QString column;  // empty: no width is being dragged
+        int x = 0;       // where the press was
+        int width = 0;   // the column's width then
+    } drag_;
 };
 
 }  // namespace pelx

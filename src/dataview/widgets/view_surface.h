@@ -29,6 +29,8 @@ public:
     // Stores the value of a drop-down choice in the current item.
     virtual bool commitChoice(const QString& dataText) = 0;
     virtual DropDownSource* dropDownSource(int column) = 0;
+    // Shows what failed (a width that could not be remembered).
+    virtual void report(const QString& text) = 0;
 
 protected:
     ~EditHost() = default;

@@ -8,6 +8,7 @@
 #include "model/view_catalog.h"
 #include "ui/frame_closing.h"
 #include "ui/globals.h"
+#include "ui/grow_with_window.h"
 #include "ui/message_boxes.h"
 #include "ui/window_controls.h"
 #include "ui/window_units.h"
@@ -58,6 +59,7 @@ void ListWindow::createControls(const ListWindowDef& definition) {
     cb_1 = makeButton(u"增加"_s, unitsToPixels(69, 52, 315, 92), this);
     dw_1 = new DataViewControl(*findView(definition.view), {viewLookup(), globals_.messages}, this);
     dw_1->setGeometry(pixelRect(definition.dataView));
+    growWithWindow(dw_1);
     dw_1->setAccessibleName(definition.title);
     // A screen reader names the table it enters, not the control that holds it.
     dw_1->focusProxy()->setAccessibleName(definition.title);

@@ -3,6 +3,7 @@
 #include "dataview/widgets/data_view_control.h"
 #include "model/view_catalog.h"
 #include "ui/globals.h"
+#include "ui/grow_with_window.h"
 #include "ui/window_controls.h"
 #include "ui/window_units.h"
 
@@ -25,6 +26,7 @@ DataViewControl* reportControl(Globals& globals, const QString& view, const QRec
     auto* dw = new DataViewControl(*findView(view), {viewLookup(), globals.messages}, window);
     dw->setObjectName(u"dw_1"_s);
     dw->setGeometry(unitsToPixels(units.x(), units.y(), units.width(), units.height()));
+    growWithWindow(dw);
     if (globals.sqlca) dw->settransobject(*globals.sqlca);
     return dw;
 }

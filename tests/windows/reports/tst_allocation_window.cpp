@@ -7,9 +7,13 @@
 #include "dataview/widgets/report_widget.h"
 #include "report_register.h"
 #include "text/runtime_functions.h"
+#include "ui/preferences.h"
+#include "ui/window_units.h"
 #include "windows/reports/allocation_window.h"
 
 #include <QAccessible>
+#include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -72,6 +76,41 @@ std::unique_ptr<AllocationWindow> openWindow(ReportRegister& r, QSize size = QSi
     return window;
 }
 
+// Presses the page header at the right edge of a column's label, drags by `dx`
+// and lets go.
+void dragLabelEdge(ReportWidget* report, const QString& label, int dx) {
+    QWidget* surface = report->viewport();
+    const QLabel* at = report->findChild<QLabel*>(label);
+    const QPoint edge = at->mapTo(surface, QPoint(at->width() - 1, at->height() / 2));
+    QTest::mousePress(surface, Qt::LeftButton, {}, edge);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint to = edge + QPoint(dx * step / 4, 0);
+        QMouseEvent move(QEvent::MouseMove, to, surface->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &move);
+    }
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, edge + QPoint(dx, 0));
+}
+
+QList<QLabel*> labels(ReportWidget* report, const QString& name) {
+    return report->findChildren<QLabel*>(name);
+}
+
+// The settings file's lines of column widths, read as plain text.
+QStringList widthLines() {
+    QFile file(settingsFilePath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines;
+    bool inside = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(u'['))
+            inside = line == u"[columnWidths]"_s;
+        else if (inside && !line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
 bool exposes(QAccessibleInterface* node, QAccessible::Role role, const QString& name,
              int depth = 0) {
     if (!node || depth > 12) return false;
@@ -92,6 +131,8 @@ private slots:
     void chineseReadingOrder();
     void sumsStayWithTheirRows_data();
     void sumsStayWithTheirRows();
+    void columnWidthIsDraggedAndRemembered();
+    void cutTextShowsWholeAsTooltip();
     void everyPageHasHeaderAndFooter();
     void emptyRegisterGivesAnEmptyTable();
     void retrievedOnceWhenOpened();
@@ -182,6 +223,51 @@ void TstAllocationWindow::sumsStayWithTheirRows() {
     }
     QCOMPARE(subtotals, 7);
     QCOMPARE(pages.last().at(pages.last().size() - 2).first(), u"合计"_s);
+}
+
+// Dragged at its label's right edge in the page header, a column's label and
+// items widen, those right of it move along, and the width is remembered.
+void TstAllocationWindow::columnWidthIsDraggedAndRemembered() {
+    ReportRegister& r = *register_;
+    QVERIFY(r.add(threeDepartments()));
+    int widened = 0;
+    {
+        auto window = openWindow(r);
+        ReportWidget* report = reportOf(window.get());
+        const int width = labels(report, u"部门名称_t"_s).first()->width();
+        const int labelAt = labels(report, u"原值_t"_s).first()->x();
+        const int valueAt = labels(report, u"原值"_s).first()->x();
+        const int subtotalAt = labels(report, u"compute_2"_s).first()->x();
+        dragLabelEdge(report, u"部门名称_t"_s, 80);
+        widened = labels(report, u"部门名称_t"_s).first()->width();
+        QVERIFY2(qAbs(widened - width - 80) <= 1, qPrintable(QString::number(widened)));
+        const int moved = widened - width;
+        QCOMPARE(labels(report, u"原值_t"_s).first()->x(), labelAt + moved);
+        QCOMPARE(labels(report, u"部门名称"_s).first()->width(), widened);
+        for (QLabel* value : labels(report, u"原值"_s)) QCOMPARE(value->x(), valueAt + moved);
+        for (QLabel* sum : labels(report, u"compute_2"_s)) QCOMPARE(sum->x(), subtotalAt + moved);
+        QVERIFY(r.messages().shown().isEmpty());
+    }
+    QCOMPARE(widthLines(), QStringList{u"dw_zjfp=部门名称:%1"_s.arg(1632 + pixelsToUnitsX(80))});
+    auto again = openWindow(r);
+    QCOMPARE(labels(reportOf(again.get()), u"部门名称_t"_s).first()->width(), widened);
+}
+
+// A text cut off by its column's width shows whole as a tooltip; a screen reader
+// reads the whole text in any case.
+void TstAllocationWindow::cutTextShowsWholeAsTooltip() {
+    ReportRegister& r = *register_;
+    QVERIFY(r.add(threeDepartments()));
+    auto window = openWindow(r);
+    ReportWidget* report = reportOf(window.get());
+    for (QLabel* department : labels(report, u"部门名称"_s))
+        QCOMPARE(department->toolTip(), QString());
+    dragLabelEdge(report, u"部门名称_t"_s, 14 - labels(report, u"部门名称_t"_s).first()->width());
+    QStringList tips;
+    for (QLabel* department : labels(report, u"部门名称"_s)) tips << department->toolTip();
+    QCOMPARE(tips, (QStringList{u"财务部"_s, u"人事部"_s, u"行政部"_s, u"车间"_s}));
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(report);
+    QVERIFY(exposes(root, QAccessible::StaticText, u"财务部"_s));
 }
 
 void TstAllocationWindow::everyPageHasHeaderAndFooter() {
