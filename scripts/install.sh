@@ -11,7 +11,7 @@ packages=(
   fonts-arphic-uming fonts-wqy-zenhei fonts-noto-cjk
   clang-format xvfb xauth
   file desktop-file-utils appstream
-  libxlsxwriter-dev python3-openpyxl
+  libxlsxwriter-dev python3-openpyxl poppler-utils
 )
 
 if [ "$(id -u)" -eq 0 ]; then

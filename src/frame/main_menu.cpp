@@ -63,6 +63,8 @@ const QList<MenuEntry>& menuTree() {
         {MainMenu::kOutputGroup,
          u"输出"_s,
          {
+             {u"m_打印"_s, u"打印..."_s, {}, OutputAction::Print, QKeySequence(u"Ctrl+P"_s)},
+             {u"m_打印预览"_s, u"打印预览..."_s, {}, OutputAction::Preview},
              {u"m_导出"_s, u"导出..."_s, {}, OutputAction::Export, QKeySequence(u"Ctrl+E"_s)},
          }},
         {u"m_退出"_s, u"退出"_s, {}},

@@ -20,6 +20,9 @@ public:
     // Enables or disables the entries for the sheet in front now.
     void follow();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     OutputProvider* front() const;
     void run(OutputAction action);

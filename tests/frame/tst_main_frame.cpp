@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -56,6 +57,19 @@ public:
     using OutputProvider::OutputProvider;
     void run(OutputAction action) override { asked << action; }
     QList<OutputAction> asked;
+};
+
+// A text field that claims every key before the shortcuts see it.
+class GreedyField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return QLineEdit::event(event);
+        event->accept();
+        return true;
+    }
 };
 
 // "类别编号" stands for a window that offers output.
@@ -269,7 +283,8 @@ void MainFrameTest::outputMenuFollowsTheFrontSheet() {
     for (QAction* action : f.frame->menu()->outputActions())
         items << action->objectName() + u' ' + action->text() + u' ' +
                      action->shortcut().toString();
-    QCOMPARE(items, (QStringList{u"m_导出 导出... Ctrl+E"_s}));
+    QCOMPARE(items, (QStringList{u"m_打印 打印... Ctrl+P"_s, u"m_打印预览 打印预览... "_s,
+                                 u"m_导出 导出... Ctrl+E"_s}));
     const auto enabled = [&f] {
         for (QAction* action : f.frame->menu()->outputActions())
             if (!action->isEnabled()) return false;
@@ -283,7 +298,17 @@ void MainFrameTest::outputMenuFollowsTheFrontSheet() {
     QVERIFY(output);
     f.entry(u"m_导出"_s)->trigger();
     QTest::keyClick(f.area()->activeSubWindow()->widget(), Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(output->asked, (QList<OutputAction>{OutputAction::Export, OutputAction::Export}));
+    f.entry(u"m_打印预览"_s)->trigger();
+    // also from a text field that takes the keys for itself (on X11 Ctrl+E goes
+    // to the end of the line)
+    auto* field = new GreedyField(f.area()->activeSubWindow()->widget());
+    field->show();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(output->asked,
+             (QList<OutputAction>{OutputAction::Export, OutputAction::Export, OutputAction::Preview,
+                                  OutputAction::Print, OutputAction::Export}));
 
     f.entry(u"m_资产流向"_s)->trigger();  // a sheet that offers none in front
     QVERIFY(!enabled());

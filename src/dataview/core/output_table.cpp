@@ -44,7 +44,7 @@ void OutputTable::gridColumns() {
     const QList<ColumnDef>& defs = store_.definition().columns;
     for (int c = 0; c < defs.size(); ++c) {
         if (!defs.at(c).visible) continue;
-        columns_.append({defs.at(c).label, defs.at(c).width});
+        columns_.append({defs.at(c).label, defs.at(c).width, defs.at(c).alignment});
         storeColumns_ << c + 1;
     }
 }
@@ -62,7 +62,8 @@ void OutputTable::groupedColumns() {
         return a.first->rect.x < b.first->rect.x;
     });
     for (const auto& [label, column] : labelled) {
-        columns_.append({label->text, label->rect.width});
+        const ColumnDef& def = store_.definition().columns.at(column - 1);
+        columns_.append({label->text, label->rect.width, def.alignment});
         storeColumns_ << column;
         spans_.append({label->rect.x, label->rect.x + label->rect.width});
     }

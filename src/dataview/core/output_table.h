@@ -28,6 +28,7 @@ RowOrder retrievedOrder(const DataStore& store);
 struct OutputColumn {
     QString label;
     int width = 0;
+    Alignment alignment = Alignment::Left;
 };
 
 // One cell: the text the view shows and the value behind it, a double (the

@@ -26,6 +26,7 @@ const QList<FileType>& fileTypes() {
         {ExportFileType::Xlsx, u"Excel 工作簿 (*.xlsx)"_s, u"xlsx"_s},
         {ExportFileType::Csv, u"CSV（UTF-8） (*.csv)"_s, u"csv"_s},
         {ExportFileType::CsvGbk, u"CSV（GBK） (*.csv)"_s, u"csv"_s},
+        {ExportFileType::Pdf, u"PDF (*.pdf)"_s, u"pdf"_s},
     };
     return types;
 }

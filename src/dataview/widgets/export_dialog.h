@@ -10,7 +10,7 @@ class QWidget;
 namespace pelx {
 
 // The file types a view is exported to, in the order the dialog offers them.
-enum class ExportFileType { Xlsx, Csv, CsvGbk };
+enum class ExportFileType { Xlsx, Csv, CsvGbk, Pdf };
 
 struct ExportTarget {
     QString path;

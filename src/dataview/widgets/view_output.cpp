@@ -5,11 +5,16 @@
 #include "dataview/widgets/context_menu.h"
 #include "dataview/widgets/data_view_control.h"
 #include "dataview/widgets/export_run.h"
+#include "dataview/widgets/view_printer.h"
+#include "dataview/widgets/view_printout.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
 
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +28,7 @@ ExportFormat formatOf(ExportFileType type) {
         case ExportFileType::CsvGbk:
             return ExportFormat::CsvGbk;
         case ExportFileType::Csv:
+        case ExportFileType::Pdf:
             break;
     }
     return ExportFormat::Csv;
@@ -36,11 +42,23 @@ ViewOutput::ViewOutput(DataViewControl& control, QWidget& window, Globals& globa
 }
 
 void ViewOutput::addEntries(QMenu& menu) {
+    menu.addAction(u"打印..."_s, this, &ViewOutput::print);
+    menu.addAction(u"打印预览..."_s, this, &ViewOutput::preview);
     menu.addAction(u"导出..."_s, this, &ViewOutput::exportRows);
 }
 
 void ViewOutput::run(OutputAction action) {
-    if (action == OutputAction::Export) exportRows();
+    switch (action) {
+        case OutputAction::Print:
+            print();
+            return;
+        case OutputAction::Preview:
+            preview();
+            return;
+        case OutputAction::Export:
+            exportRows();
+            return;
+    }
 }
 
 // The window's title, as its sheet shows it.
@@ -59,16 +77,67 @@ void ViewOutput::exportRows() {
 }
 
 bool ViewOutput::exportTo(const ExportTarget& target) {
-    const DataStore& store = control_.store();
-    ExportRun run(store, window_, globals_.helpLine);
-    const ExportRun::End end = run.run([&](const ExportHooks& hooks) {
+    if (target.type == ExportFileType::Pdf) {
+        return runWriting([&](const ExportHooks& hooks) {
+            return writeBeside(target.path, [&](const QString& file) {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(file);
+                printer.setDocName(title());
+                ViewPrintout printout(control_.store(), title());
+                setUpPrinter(printer, printout.pages());
+                return printPages(printout.pages(), printer, hooks);
+            });
+        });
+    }
+    return runWriting([&](const ExportHooks& hooks) {
+        const DataStore& store = control_.store();
         const ReportData report(store);
         const OutputTable table(store, report, retrievedOrder(store));
         return exportTable(table, title(), formatOf(target.type), target.path, hooks);
     });
+}
+
+bool ViewOutput::runWriting(const std::function<Result(const ExportHooks&)>& write,
+                            const QString& failed) {
+    ExportRun run(control_.store(), window_, globals_.helpLine);
+    const ExportRun::End end = run.run(write);
     if (end == ExportRun::End::Failed && globals_.messages)
-        globals_.messages->message(u"提示"_s, run.reason());
+        globals_.messages->message(u"提示"_s, failed + run.reason());
     return end == ExportRun::End::Written;
+}
+
+// Qt's print dialog, on a printer set up as last time; without a printer
+// installed it offers to print to a PDF file.
+void ViewOutput::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title());
+    setUpPrinter(printer, ViewPrintout(control_.store(), title()).pages());
+    QPrintDialog dialog(&printer, &window_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    rememberPageSetUp(printer);
+    runWriting(
+        [&](const ExportHooks& hooks) {
+            ViewPrintout printout(control_.store(), title());
+            return printPages(printout.pages(), printer, hooks);
+        },
+        u"打印失败："_s);
+}
+
+// The real pages, painted again whenever the person changes the paper.
+void ViewOutput::preview() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title());
+    setUpPrinter(printer, ViewPrintout(control_.store(), title()).pages());
+    QPrintPreviewDialog dialog(&printer, &window_);
+    dialog.setWindowTitle(u"打印预览 - "_s + title());
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* on) {
+        ViewPrintout printout(control_.store(), title());
+        if (Result painted = printPages(printout.pages(), *on); !painted && globals_.messages)
+            globals_.messages->message(u"提示"_s, u"打印失败："_s + painted.error());
+    });
+    dialog.exec();
+    rememberPageSetUp(printer);
 }
 
 }  // namespace pelx

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "dataview/core/export_file.h"
 #include "dataview/widgets/export_dialog.h"
 #include "ui/output_provider.h"
+
+#include <functional>
 
 class QMenu;
 class QWidget;
@@ -11,9 +14,10 @@ namespace pelx {
 class DataViewControl;
 struct Globals;
 
-// The output of a working window's data view: "导出..." (and printing) from the
-// frame's "输出" menu and from the view's context menu. It writes every row of
-// the view as the view shows it, never changing a row or the register.
+// The output of a working window's data view: "打印...", "打印预览..." and
+// "导出..." from the frame's "输出" menu and from the view's context menu. It
+// prints or writes every row of the view as the view shows it, never changing a
+// row or the register.
 class ViewOutput : public OutputProvider {
     Q_OBJECT
 public:
@@ -21,6 +25,8 @@ public:
     ViewOutput(DataViewControl& control, QWidget& window, Globals& globals);
 
     void run(OutputAction action) override;
+    void print();
+    void preview();
     // Asks for the file and writes it.
     void exportRows();
     // Writes the view to the file in that type; a file that cannot be written
@@ -30,6 +36,10 @@ public:
 private:
     void addEntries(QMenu& menu);
     QString title() const;
+    // Writes with the help line's progress and Escape; a failure is shown,
+    // after `failed`.
+    bool runWriting(const std::function<Result(const ExportHooks&)>& write,
+                    const QString& failed = {});
 
     DataViewControl& control_;
     QWidget& window_;

@@ -5,10 +5,12 @@
 #include "dataview/widgets/data_view_control.h"
 #include "dataview/widgets/view_output.h"
 #include "support/csv_reader.h"
+#include "support/pdf_reader.h"
 #include "support/xlsx_reader.h"
 #include "text/runtime_functions.h"
 #include "ui/preferences.h"
 #include "window_fixture.h"
+#include "windows/assets/assets_windows.h"
 #include "windows/maintenance/list_window_instances.h"
 
 #include <QApplication>
@@ -20,6 +22,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QTimer>
 #include <QtTest>
@@ -62,6 +67,9 @@ private slots:
     void unwritableTargetIsNamed();
     void escapeLeavesNoFile();
     void exportChangesNoRow();
+    void codeTableToPdf();
+    void printThroughTheDialog();
+    void cardsAsAList();
 
 private:
     void openCodes() {
@@ -146,7 +154,8 @@ void TstListExport::contextMenuOffersExport() {
     QContextMenuEvent key(QContextMenuEvent::Keyboard, grid->rect().center(),
                           grid->mapToGlobal(grid->rect().center()));
     QApplication::sendEvent(grid, &key);
-    QVERIFY(entries.contains(u"导出..."_s));
+    QCOMPARE(entries.mid(entries.size() - 3),
+             (QStringList{u"打印..."_s, u"打印预览..."_s, u"导出..."_s}));
 }
 
 void TstListExport::dialogProposesAndRemembers() {
@@ -271,6 +280,95 @@ void TstListExport::exportChangesNoRow() {
     QCOMPARE(dw->getitemstring(added, u"类别编号"_s), u"新类别"_s);
     QVERIFY(!f->db().texts(u"select 类别编号 from 类别编号"_s).contains(u"新类别"_s));
     QVERIFY(readBack(path, ExportFileType::Csv)->contains(QStringList{u"新类别"_s}));
+}
+
+// A grid on paper: upright where it fits, the title, today's date and the label
+// on every page, every row; the paper chosen in the preview is kept for the next
+// printout.
+void TstListExport::codeTableToPdf() {
+    QStringList many;
+    for (int i = 0; i < 120; ++i) many << u"P%1"_s.arg(i, 3, 10, QChar(u'0'));
+    QVERIFY(addCodes(many));
+    openCodes();
+    const QString path = QDir(folder()).filePath(u"codes.pdf"_s);
+    QVERIFY(output()->exportTo({path, ExportFileType::Pdf}));
+    const std::optional<QStringList> pages = pdfPageTexts(path);
+    QVERIFY(pages);
+    QVERIFY(pages->size() > 1);
+    for (int page = 1; page <= pages->size(); ++page) {
+        const QString text = pages->at(page - 1);
+        QVERIFY(text.contains(u"Page %1 of %2"_s.arg(page).arg(pages->size())));
+        QVERIFY(text.contains(today().toString(u"yyyy-MM-dd"_s)));
+        QCOMPARE(text.count(u"类别编号"_s), 2);  // the title and the label
+    }
+    const QString all = pages->join(u'\n');
+    for (const QString& code : many) QVERIFY2(all.contains(code), qPrintable(code));
+    const QSizeF a4 = pdfPageSize(path);
+    QCOMPARE(qRound(a4.width()), 595);
+    QCOMPARE(qRound(a4.height()), 842);
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        dialog->printer()->setPageSize(QPageSize(QPageSize::A5));
+        dialog->reject();
+    });
+    output()->run(OutputAction::Preview);
+    QVERIFY(output()->exportTo({path, ExportFileType::Pdf}));
+    const QSizeF a5 = pdfPageSize(path);
+    QCOMPARE(qRound(a5.width()), 420);
+    QCOMPARE(qRound(a5.height()), 595);
+}
+
+// Qt's print dialog, printing to a file as it offers without a printer.
+void TstListExport::printThroughTheDialog() {
+    openCodes();
+    const QString path = QDir(folder()).filePath(u"printed.pdf"_s);
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        asked = true;
+        if (auto* file = dialog->findChild<QLineEdit*>(u"filename"_s)) file->setText(path);
+        dialog->printer()->setOutputFileName(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    output()->run(OutputAction::Print);
+    QVERIFY(asked);
+    const std::optional<QStringList> pages = pdfPageTexts(path);
+    QVERIFY(pages);
+    QCOMPARE(pages->size(), 1);
+    QVERIFY(pages->first().contains(u"Page 1 of 1"_s));
+    QVERIFY(f->messages().shown().isEmpty());
+}
+
+// The asset cards as a list: the card's columns, one line a card.
+void TstListExport::cardsAsAList() {
+    f.reset();  // its directory, and so the current one, goes before the next comes
+    f = std::make_unique<WindowFixture>(true);
+    QVERIFY2(f->db().isReady(), qPrintable(f->db().error()));
+    f->open(*findWindow(assetWindows(), u"w_pelxk"_s));
+    const DataStore& store = f->dw_1()->store();
+    QVERIFY(store.rowCount() > 1);
+    const QString path = QDir(folder()).filePath(u"cards.csv"_s);
+    QVERIFY(output()->exportTo({path, ExportFileType::Csv}));
+    const std::optional<QList<QStringList>> lines = readBack(path, ExportFileType::Csv);
+    QVERIFY(lines);
+    QCOMPARE(lines->size(), 1 + store.rowCount());
+    QStringList labels;
+    QList<int> shown;
+    for (int c = 1; c <= store.columnCount(); ++c) {
+        const ColumnDef& def = store.definition().columns.at(c - 1);
+        if (!def.visible) continue;
+        labels << def.label;
+        shown << c;
+    }
+    QCOMPARE(lines->first(), labels);
+    for (int row = 1; row <= store.rowCount(); ++row) {
+        QStringList card;
+        for (int c : shown) card << store.displayText(row, c);
+        QCOMPARE(lines->at(row), card);
+    }
 }
 
 QTEST_MAIN(TstListExport)

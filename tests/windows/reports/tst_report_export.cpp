@@ -5,14 +5,19 @@
 #include "dataview/widgets/view_output.h"
 #include "report_register.h"
 #include "support/csv_reader.h"
+#include "support/pdf_reader.h"
 #include "support/xlsx_reader.h"
+#include "text/runtime_functions.h"
 #include "ui/date_mask_edit.h"
 #include "windows/reports/allocation_window.h"
 #include "windows/reports/asset_report_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -91,6 +96,26 @@ qint64 cents(double value) {
     return std::llround(value * 100.0);
 }
 
+// Enough cards for several pages: 6 categories of 10 departments each.
+QList<Asset> manyCards() {
+    QList<Asset> cards;
+    for (int c = 0; c < 6; ++c)
+        for (int d = 0; d < 10; ++d)
+            cards << asset(u"B%1%2"_s.arg(c).arg(d), u"费用%1"_s.arg(c),
+                           u"部门%1%2"_s.arg(c).arg(d), 100.0 * (c + 1) + d);
+    return cards;
+}
+
+// "Page n of m" on page n of m, and the page's heading above it.
+void checkPages(const QStringList& pages, const QStringList& heading) {
+    QVERIFY(pages.size() > 1);
+    for (int page = 1; page <= pages.size(); ++page) {
+        const QString text = pages.at(page - 1);
+        QVERIFY2(text.contains(u"Page %1 of %2"_s.arg(page).arg(pages.size())), qPrintable(text));
+        for (const QString& words : heading) QVERIFY2(text.contains(words), qPrintable(words));
+    }
+}
+
 }  // namespace
 
 class TstReportExport : public QObject {
@@ -103,6 +128,8 @@ private slots:
     void allocationTableToCsv();
     void statisticsToXlsx();
     void allocationTableToXlsx();
+    void allocationTableToPdf();
+    void statisticsToPdf();
 
 private:
     std::unique_ptr<ReportRegister> register_;
@@ -292,6 +319,64 @@ void TstReportExport::allocationTableToXlsx() {
     QCOMPARE(cents(grand[u"value"_s].toDouble()), qint64(1411111));
     QCOMPARE(cents(details), qint64(1411111));
     QCOMPARE(cents(subtotals), qint64(1411111));
+}
+
+// The pages of the allocation table as on screen, each with the title, today's
+// date and the labels at the top and its page line at the bottom; every row and
+// the grand totals on them; the preview shows as many pages.
+void TstReportExport::allocationTableToPdf() {
+    QVERIFY(register_->add(manyCards()));
+    AllocationWindow window(register_->globals());
+    window.setWindowTitle(u"折旧费用分配表"_s);
+    window.show();
+    QVERIFY(waitForRetrievals(&window));
+    const QString path = QDir::current().filePath(u"分配表.pdf"_s);
+    QVERIFY(viewOutput(&window)->exportTo({path, ExportFileType::Pdf}));
+    const std::optional<QStringList> pages = pdfPageTexts(path);
+    QVERIFY(pages);
+    checkPages(*pages, {u"折旧费用分配表"_s, today().toString(u"yyyy-MM-dd"_s), u"折旧费用类别"_s,
+                        u"部门名称"_s, u"本月折旧"_s});
+    const QString all = pages->join(u'\n');
+    for (const Asset& card : manyCards())
+        QVERIFY2(all.contains(card.department), qPrintable(card.department));
+    QVERIFY(pages->last().contains(u"35381.11"_s));  // 14111.11 + 21270.00
+    // wider than an upright A4 page: on its side
+    const QSizeF size = pdfPageSize(path);
+    QVERIFY(size.width() > size.height());
+
+    int previewed = 0;
+    QTimer::singleShot(0, [&previewed] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        if (auto* widget = dialog->findChild<QPrintPreviewWidget*>())
+            previewed = widget->pageCount();
+        dialog->reject();
+    });
+    viewOutput(&window)->run(OutputAction::Preview);
+    QCOMPARE(previewed, pages->size());
+}
+
+// The statistics as a table: title and date above, the labels on every page.
+void TstReportExport::statisticsToPdf() {
+    QVERIFY(register_->add(manyCards()));
+    AssetReportWindow window(register_->globals(), u"dw_pelxtj"_s);
+    window.setWindowTitle(u"固定资产统计"_s);
+    window.show();
+    QVERIFY(waitForRetrievals(&window));
+    window.findChild<QPushButton*>(u"cb_1"_s)->click();
+    QVERIFY(waitForRetrievals(&window));
+    QCOMPARE(window.report()->store().rowCount(), 64);
+    const QString path = QDir::current().filePath(u"统计.pdf"_s);
+    QVERIFY(viewOutput(&window)->exportTo({path, ExportFileType::Pdf}));
+    const std::optional<QStringList> pages = pdfPageTexts(path);
+    QVERIFY(pages);
+    checkPages(*pages, {u"固定资产统计"_s, today().toString(u"yyyy-MM-dd"_s), u"固定资产编号"_s,
+                        u"本月末账面净值"_s, u"折旧费用类别"_s});
+    const QString all = pages->join(u'\n');
+    for (const Asset& card : manyCards()) QVERIFY2(all.contains(card.code), qPrintable(card.code));
+    QVERIFY(pages->last().contains(u"合计："_s));
+    const QSizeF size = pdfPageSize(path);
+    QVERIFY(size.width() > size.height());
 }
 
 QTEST_MAIN(TstReportExport)

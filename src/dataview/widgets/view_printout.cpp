@@ -1,0 +1,19 @@
+#include "dataview/widgets/view_printout.h"
+
+#include "dataview/core/data_store.h"
+#include "dataview/widgets/report_pages.h"
+#include "dataview/widgets/table_pages.h"
+
+namespace pelx {
+
+ViewPrintout::ViewPrintout(const DataStore& store, const QString& title)
+    : report_(store), table_(store, report_, retrievedOrder(store)) {
+    if (store.definition().layout == Layout::Grouped)
+        pages_ = std::make_unique<ReportPages>(report_);
+    else
+        pages_ = std::make_unique<TablePages>(table_, title);
+}
+
+ViewPrintout::~ViewPrintout() = default;
+
+}  // namespace pelx

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "dataview/core/output_table.h"
+#include "dataview/core/report_data.h"
+#include "dataview/widgets/print_pages.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace pelx {
+
+class DataStore;
+
+// The pages of a view on paper, read from its rows as they are now: a grouped
+// report in its own layout (ReportPages), a grid or card as a table of its
+// columns (TablePages).
+class ViewPrintout {
+public:
+    ViewPrintout(const DataStore& store, const QString& title);
+    ~ViewPrintout();
+
+    PrintPages& pages() { return *pages_; }
+
+private:
+    ReportData report_;
+    OutputTable table_;
+    std::unique_ptr<PrintPages> pages_;
+};
+
+}  // namespace pelx
