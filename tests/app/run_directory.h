@@ -4,16 +4,21 @@
 #include "scripted_first_start.h"
 #include "support/scripted_message_boxes.h"
 #include "support/test_environment.h"
+#include "support/test_server.h"
 
 #include <QString>
 #include <QVariant>
+
+#include <memory>
 
 namespace pelx::test {
 
 // A run directory as the program is delivered in: the driver library beside it
 // and, when asked, a register with the administrator "admin" and the demo
 // operator "czy"; and the application object with scripted message boxes and
-// first-start answers.
+// first-start answers. Where the test program runs on the server (onServer()),
+// the register is a database of its own on the test server, named in the
+// program's settings.
 class RunDirectory {
 public:
     static inline const QString adminPassword = QStringLiteral("Admin-Pass1");
@@ -36,7 +41,10 @@ public:
     QVariant storedPassword(const QString& code);
 
 private:
+    QString connectString() const;
+
     TestEnvironment env_;
+    std::unique_ptr<ServerDatabase> server_;
     PelxApplication app_;
     ScriptedMessageBoxes* messages_ = nullptr;
     ScriptedFirstStart* firstStart_ = nullptr;

@@ -233,6 +233,7 @@ void LoginTest::plainTextPasswordIsReplacedByItsHash() {
 
 // Another program (a second copy, a backup) can write at every stage.
 void LoginTest::theOpenProgramLeavesTheRegisterWritable() {
+    PELX_FILE_ONLY();
     Login l;
     const QString file = l.run.databaseFile();
     QVERIFY(writableByAnother(file));
@@ -248,6 +249,7 @@ void LoginTest::theOpenProgramLeavesTheRegisterWritable() {
 // its commit fails within the timeout (2,000 ms) and a second, is rolled back, and
 // the login goes on; the next login tries again.
 void LoginTest::aLockedRewriteDoesNotStopTheLogin() {
+    PELX_FILE_ONLY();
     const QString plain = kPlainPassword;
     Login l(addPlainTextAccount);
     test::LockHolder reader(l.run.databaseFile(), test::LockHolder::Reading);
@@ -276,6 +278,7 @@ void LoginTest::anUnreadableRegisterIsNotBlamedOnThePassword_data() {
 
 // The right password, and the statement that would compare it fails.
 void LoginTest::anUnreadableRegisterIsNotBlamedOnThePassword() {
+    PELX_FILE_ONLY();
     QFETCH(bool, locked);
     QFETCH(QString, text);
     Login l;
