@@ -79,6 +79,7 @@ private slots:
     void restoreOfAnUnusableFileChangesNothing_data();
     void restoreOfAnUnusableFileChangesNothing();
     void restoreNotConfirmedChangesNothing();
+    void restoreRefusedWhileAWindowKeepsItsChanges();
 
 private:
     void logIn();
@@ -229,6 +230,32 @@ void RegisterCommandsTest::restoreNotConfirmedChangesNothing() {
     QCOMPARE(run->messages().texts().size(), 1);
     QCOMPARE(contentsOf(run->databaseFile()), before);
     QVERIFY(frame());
+}
+
+// A window with changes not saved is asked to close; kept open, it stops the restore.
+void RegisterCommandsTest::restoreRefusedWhileAWindowKeepsItsChanges() {
+    const QString copy = backUp(u"state.db"_s);
+    choose(u"m_增加方式"_s);
+    QWidget* sheet = test::openWindow(u"w_main"_s)->findChild<QWidget*>(u"w_zjfs"_s);
+    QVERIFY(sheet);
+    auto* dw_1 = sheet->findChild<DataViewControl*>(u"dw_1"_s);
+    QTRY_COMPARE(dw_1->rowcount(), 7);  // the window's own retrieval, in the background
+    const int row = dw_1->insertrow(0);
+    QCOMPARE(dw_1->setitem(row, u"增加方式"_s, u"未保存的"_s), 1);
+    const QByteArray before = contentsOf(run->databaseFile());
+    run->messages().clear();
+    run->messages().answer({1, 2});
+    ::pelx::choose(copy);
+    choose(u"m_恢复数据库"_s);
+    const QStringList texts = run->messages().texts();
+    QVERIFY2(texts.size() == 3, qPrintable(texts.join(u" | "_s)));
+    QCOMPARE(texts.at(2), u"还有窗口没有关闭，数据库没有恢复。"_s);
+    QCOMPARE(contentsOf(run->databaseFile()), before);
+    QVERIFY(frame());
+    QVERIFY(frame()->findChild<QWidget*>(u"w_zjfs"_s));
+    QCOMPARE(
+        QDir(run->env().path()).entryList({u"pelx.db*"_s, u".pelx*"_s}, QDir::Files | QDir::Hidden),
+        QStringList{u"pelx.db"_s});
 }
 
 }  // namespace pelx
