@@ -2,11 +2,13 @@
 // writes a register of generated asset cards with the database tool, then times
 // the figures through the program's own code and, in the same run, the same work
 // through plain ODBC calls on the same driver, the floor, and through the SQLite
-// C API on the same file, the storage engine's limit; then the
+// C API on the same file, the storage engine's limit; the export of the
+// statistics to XLSX against libxlsxwriter writing the same values; then the
 // peak memory of the retrievals, the save and a retrieval with accessibility off
 // and on, and the start-up against a minimal Qt program.
 
 #include "accessibility_figures.h"
+#include "export_figures.h"
 #include "figures.h"
 #include "floor_side.h"
 #include "limit_side.h"
@@ -123,6 +125,8 @@ int measureSize(int size) {
     print(u"# register of %1 assets written in %2 s"_s.arg(size).arg(
         double(written.elapsed()) / 1000, 0, 'f', 1));
     if (!timeFigures(path, size, error)) return failed(u"timing"_s, error);
+    if (!bench::printExportFigures(path, size, runsFor(size), print, error))
+        return failed(u"export"_s, error);
     if (!bench::printMemoryFigures(path, size, print, error)) return failed(u"memory"_s, error);
     if (!bench::printAccessibilityFigures(path, size, runsFor(size), print, error))
         return failed(u"accessibility"_s, error);
