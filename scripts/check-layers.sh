@@ -9,6 +9,7 @@ declare -A allowed=(
   [db]="db"
   [text]="text"
   [depreciation]="depreciation"
+  [spreadsheet]="spreadsheet db text"
   [dataview/core]="dataview/core db text"
   [model]="model dataview/core db text depreciation"
   [register]="register model dataview/core db text"
@@ -23,7 +24,7 @@ for group in src/windows/*/; do
 done
 # The asset windows are built on the maintenance group's list window.
 allowed[windows/assets]+=" windows/maintenance"
-core_only="db text depreciation dataview/core model register"
+core_only="db text depreciation spreadsheet dataview/core model register"
 
 status=0
 while IFS= read -r file; do

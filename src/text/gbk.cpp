@@ -14,7 +14,7 @@ namespace {
 // thread keeps one open.
 class GbkConverter {
 public:
-    GbkConverter() : handle_(iconv_open("GBK", "UTF-8")) {}
+    GbkConverter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
     ~GbkConverter() {
         if (isOpen()) iconv_close(handle_);
     }
@@ -52,7 +52,7 @@ std::optional<int> gbkByteLength(const QString& text) {
 }
 
 std::optional<QByteArray> toGbk(const QString& text) {
-    thread_local const GbkConverter converter;
+    thread_local const GbkConverter converter("GBK", "UTF-8");
     if (!converter.isOpen()) return std::nullopt;
     iconv(converter.handle(), nullptr, nullptr, nullptr, nullptr);  // a fresh shift state
     QByteArray in = text.toUtf8();
@@ -66,6 +66,23 @@ std::optional<QByteArray> toGbk(const QString& text) {
     if (rc == size_t(-1)) return std::nullopt;
     out.truncate(out.size() - qsizetype(outLeft));
     return out;
+}
+
+std::optional<QString> fromGbk(const QByteArray& bytes) {
+    thread_local const GbkConverter converter("UTF-8", "GBK");
+    if (!converter.isOpen()) return std::nullopt;
+    iconv(converter.handle(), nullptr, nullptr, nullptr, nullptr);
+    QByteArray in = bytes;
+    char* inPtr = in.data();
+    size_t inLeft = size_t(in.size());
+    // A GBK byte pair becomes at most three bytes of UTF-8, a single byte one.
+    QByteArray out(in.size() * 2 + 1, '\0');
+    char* outPtr = out.data();
+    size_t outLeft = size_t(out.size());
+    const size_t rc = iconv(converter.handle(), &inPtr, &inLeft, &outPtr, &outLeft);
+    if (rc == size_t(-1)) return std::nullopt;
+    out.truncate(out.size() - qsizetype(outLeft));
+    return QString::fromUtf8(out);
 }
 
 }  // namespace pelx

@@ -14,4 +14,7 @@ std::optional<int> gbkByteLength(const QString& text);
 // `text` encoded in GBK; nullopt when a character has no GBK form.
 std::optional<QByteArray> toGbk(const QString& text);
 
+// GBK bytes as text; nullopt when they are not GBK.
+std::optional<QString> fromGbk(const QByteArray& bytes);
+
 }  // namespace pelx
