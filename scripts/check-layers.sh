@@ -13,6 +13,7 @@ declare -A allowed=(
   [dataview/core]="dataview/core db text"
   [model]="model dataview/core db text depreciation"
   [register]="register model dataview/core db text"
+  [assetimport]="assetimport spreadsheet model dataview/core db text"
   [ui]="ui"
   [dataview/widgets]="dataview/widgets dataview/core db text ui"
   [frame]="frame ui"
@@ -23,8 +24,8 @@ for group in src/windows/*/; do
   allowed[$group]="$group dataview/widgets dataview/core model ui db text depreciation"
 done
 # The asset windows are built on the maintenance group's list window.
-allowed[windows/assets]+=" windows/maintenance"
-core_only="db text depreciation spreadsheet dataview/core model register"
+allowed[windows/assets]+=" windows/maintenance assetimport spreadsheet"
+core_only="db text depreciation spreadsheet dataview/core model register assetimport"
 
 status=0
 while IFS= read -r file; do

@@ -54,6 +54,7 @@ const QList<MenuEntry>& menuTree() {
          u"固定资产管理"_s,
          {
              {u"m_固定资产卡片"_s, u"固定资产卡片"_s, u"w_pelxk"_s},
+             {u"m_固定资产导入"_s, u"固定资产导入"_s, u"w_pelxdr"_s},
              {u"m_资产流向"_s, u"资产流向"_s, u"w_zclx"_s},
              {u"m_资产借还记录"_s, u"资产借还记录"_s, u"w_zcjh"_s},
              {u"m_固定资产清单"_s, u"固定资产清单"_s, u"w_pelxqd"_s},

@@ -42,6 +42,7 @@ const QList<std::array<QString, 3>>& menuWindows() {
         {u"m_密码修改"_s, u"w_xgmm"_s, u"修改密码"_s},
         {u"m_员工管理"_s, u"w_yggl"_s, u"员工管理"_s},
         {u"m_固定资产卡片"_s, u"w_pelxk"_s, u"固定资产卡片"_s},
+        {u"m_固定资产导入"_s, u"w_pelxdr"_s, u"固定资产导入"_s},
         {u"m_资产流向"_s, u"w_zclx"_s, u"资产流向"_s},
         {u"m_资产借还记录"_s, u"w_zcjh"_s, u"资产借还记录"_s},
         {u"m_固定资产清单"_s, u"w_pelxqd"_s, u"固定资产清单"_s},
@@ -201,7 +202,8 @@ void MainFrameTest::windowsReachTheHelpLine() {
 void MainFrameTest::rights_data() {
     QTest::addColumn<QString>("rights");
     QTest::addColumn<QStringList>("disabled");
-    const QStringList restricted = {u"m_固定资产统计"_s, u"m_折旧费用分配表"_s, u"m_系统管理"_s};
+    const QStringList restricted = {u"m_固定资产导入"_s, u"m_固定资产统计"_s, u"m_折旧费用分配表"_s,
+                                    u"m_系统管理"_s};
     QStringList sortedRestricted = restricted;
     sortedRestricted.sort();
     QTest::newRow("administrator") << u"管理员"_s << QStringList();
