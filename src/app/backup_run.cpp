@@ -29,6 +29,8 @@ Expected<RegisterContents> runBackup(QWidget* parent, const QString& label, cons
             [&progress, copied, total] {
                 progress.setMaximum(total);
                 progress.setValue(copied);
+                // The copy's integrity check follows the last page.
+                if (copied == total) progress.setLabelText(u"正在检查副本……"_s);
             },
             Qt::QueuedConnection);
     };
