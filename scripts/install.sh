@@ -9,7 +9,7 @@ packages=(
   unixodbc unixodbc-dev odbcinst libsqliteodbc odbc-postgresql postgresql-15
   libsodium-dev sqlite3 libsqlite3-dev libzip-dev python3
   fonts-arphic-uming fonts-wqy-zenhei fonts-noto-cjk
-  clang-format xvfb xauth
+  clang-format xvfb xauth unzip
   file desktop-file-utils appstream
   libxlsxwriter-dev python3-openpyxl poppler-utils
 )
