@@ -77,6 +77,8 @@ private slots:
     void lockedDeletionBringsTheCardBack();
     void deletionWaitsForOtherChanges();
     void newCardHasNeitherEntry();
+    void cardChangedElsewhereIsNotWrittenOver();
+    void newCardWithTheDefaultRateDeleted();
 
 private:
     void openCards() {
@@ -270,6 +272,58 @@ void TstCardCorrections::newCardHasNeitherEntry() {
     f->dw_1()->setfocus();
     typeText(u"新卡片"_s);
     QCOMPARE(cardEntries(), (QStringList{kSaveCard + u" off"_s, kDeleteCard + u" off"_s}));
+}
+
+// Another desk saved the card first: its name is not written over, nor is the
+// card it changed deleted; the deletion brings the card back as stored.
+void TstCardCorrections::cardChangedElsewhereIsNotWrittenOver() {
+    openCards();
+    const QString asset = code(1);
+    QString error;
+    std::unique_ptr<Transaction> other = connectRegister(f->db().file(), &error);
+    QVERIFY2(other, qPrintable(error));
+    QCOMPARE(other->execute(u"update 固定资产 set 固定资产名称 = '另一台' where 固定资产编号 = ?"_s,
+                            {{ValueType::Char, asset}}),
+             0);
+    QCOMPARE(other->commit(), 0);
+    const QString refused = u"第1行已被其他用户修改或删除，请重新检索后再保存"_s;
+    typeText(u"新名称"_s);
+    cardEntries(kSaveCard);
+    QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存失败\n"_s + refused}));
+    QCOMPARE(storedName(asset), u"另一台"_s);
+    QCOMPARE(f->dw_1()->store().rowStatus(1), RowStatus::DataModified);
+    QCOMPARE(f->dw_1()->getitemstring(1, u"固定资产名称"_s), u"新名称"_s);
+
+    f->dw_1()->retrieve();
+    QCOMPARE(other->execute(u"update 固定资产 set 规格型号 = 'X1' where 固定资产编号 = ?"_s,
+                            {{ValueType::Char, asset}}),
+             0);
+    QCOMPARE(other->commit(), 0);
+    f->messages().clear();
+    cardEntries(kDeleteCard);
+    QCOMPARE(f->messages().texts(), (QStringList{kAskDelete, u"删除失败\n"_s + refused}));
+    QCOMPARE(storedName(asset), u"另一台"_s);
+    QCOMPARE(code(1), asset);
+    QCOMPARE(f->dw_1()->getitemstring(1, u"规格型号"_s), u"X1"_s);
+}
+
+// A card saved without a rate takes the table's default; deleted in the same
+// window, it is found by what the register holds.
+void TstCardCorrections::newCardWithTheDefaultRateDeleted() {
+    openCards();
+    const int cards = f->dw_1()->rowcount();
+    f->click(u"cb_1"_s);
+    const int added = f->dw_1()->getrow();
+    f->type(added, u"固定资产编号"_s, u"NEW1"_s);
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().lastText(), u"保存成功"_s);
+    QCOMPARE(f->dw_1()->getitemstring(added, u"折旧率"_s), QString());
+    QCOMPARE(assetCount(), cards + 1);
+    f->messages().clear();
+    f->dw_1()->setfocus();
+    cardEntries(kDeleteCard);
+    QCOMPARE(f->messages().texts(), (QStringList{kAskDelete, u"删除成功"_s}));
+    QCOMPARE(assetCount(), cards);
 }
 
 QTEST_MAIN(TstCardCorrections)
