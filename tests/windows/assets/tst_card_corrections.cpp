@@ -95,6 +95,11 @@ private:
     }
     int assetCount() { return f->db().texts(u"select count(*) from 固定资产"_s).value(0).toInt(); }
     QString code(int row) const { return f->dw_1()->getitemstring(row, u"固定资产编号"_s); }
+    int rowOf(const QString& asset) const {
+        for (int row = 1; row <= f->dw_1()->rowcount(); ++row)
+            if (code(row) == asset) return row;
+        return 0;
+    }
 
     std::unique_ptr<WindowFixture> f;
 };
@@ -280,7 +285,7 @@ void TstCardCorrections::cardChangedElsewhereIsNotWrittenOver() {
     openCards();
     const QString asset = code(1);
     QString error;
-    std::unique_ptr<Transaction> other = connectRegister(f->db().file(), &error);
+    std::unique_ptr<Transaction> other = test::connect(f->db().connectString(), &error);
     QVERIFY2(other, qPrintable(error));
     QCOMPARE(other->execute(u"update 固定资产 set 固定资产名称 = '另一台' where 固定资产编号 = ?"_s,
                             {{ValueType::Char, asset}}),
@@ -294,17 +299,24 @@ void TstCardCorrections::cardChangedElsewhereIsNotWrittenOver() {
     QCOMPARE(f->dw_1()->store().rowStatus(1), RowStatus::DataModified);
     QCOMPARE(f->dw_1()->getitemstring(1, u"固定资产名称"_s), u"新名称"_s);
 
-    f->dw_1()->retrieve();
+    f->dw_1()->retrieve();  // the server may give the cards in another order
+    const int row = rowOf(asset);
+    f->dw_1()->scrolltorow(row);
+    f->dw_1()->setrow(row);
+    f->dw_1()->setfocus();
     QCOMPARE(other->execute(u"update 固定资产 set 规格型号 = 'X1' where 固定资产编号 = ?"_s,
                             {{ValueType::Char, asset}}),
              0);
     QCOMPARE(other->commit(), 0);
     f->messages().clear();
     cardEntries(kDeleteCard);
-    QCOMPARE(f->messages().texts(), (QStringList{kAskDelete, u"删除失败\n"_s + refused}));
+    QCOMPARE(
+        f->messages().texts(),
+        (QStringList{kAskDelete,
+                     u"删除失败\n第%1行已被其他用户修改或删除，请重新检索后再保存"_s.arg(row)}));
     QCOMPARE(storedName(asset), u"另一台"_s);
-    QCOMPARE(code(1), asset);
-    QCOMPARE(f->dw_1()->getitemstring(1, u"规格型号"_s), u"X1"_s);
+    QVERIFY(rowOf(asset) > 0);
+    QCOMPARE(f->dw_1()->getitemstring(rowOf(asset), u"规格型号"_s), u"X1"_s);
 }
 
 // A card saved without a rate takes the table's default; deleted in the same

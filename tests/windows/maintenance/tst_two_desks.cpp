@@ -46,6 +46,11 @@ private:
             .texts(u"select %1 from 员工信息 where 编号 = '%2'"_s.arg(column, code))
             .value(0);
     }
+    int rowOf(const QString& code) const {
+        for (int row = 1; row <= f->dw_1()->rowcount(); ++row)
+            if (f->dw_1()->getitemstring(row, u"编号"_s) == code) return row;
+        return 0;
+    }
     void modify(int row, const QString& column, const QString& text) {
         if (f->buttons() != kEditing) f->click(u"cb_3"_s);
         f->type(row, column, text);
@@ -59,7 +64,7 @@ void TstTwoDesks::init() {
     f = std::make_unique<WindowFixture>();
     QVERIFY2(f->db().isReady(), qPrintable(f->db().error()));
     QString error;
-    other = connectRegister(f->db().file(), &error);
+    other = test::connect(f->db().connectString(), &error);
     QVERIFY2(other, qPrintable(error));
     otherDesk(
         u"insert into 员工信息 values ('LX0001', '张三', '财务部', '会计'), "
@@ -95,14 +100,15 @@ void TstTwoDesks::sameNameChangedOnBoth() {
     f->click(u"cb_4"_s);
     QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存失败\n"_s + changedMeanwhile(1)}));
     QCOMPARE(dw->getitemstring(1, u"姓名"_s), typedName);
-    f->click(u"cb_3"_s);
-    QCOMPARE(dw->getitemstring(1, u"姓名"_s), u"张山"_s);
-    QCOMPARE(dw->getitemstring(3, u"职位"_s), QString());
+    f->click(u"cb_3"_s);  // the server may give the rows in another order
+    const int first = rowOf(u"LX0001"_s);
+    QCOMPARE(dw->getitemstring(first, u"姓名"_s), u"张山"_s);
+    QCOMPARE(dw->getitemstring(rowOf(u"LX0003"_s), u"职位"_s), QString());
     f->messages().clear();
-    modify(1, u"姓名"_s, u"章"_s);
+    modify(first, u"姓名"_s, u"章"_s);
     f->click(u"cb_4"_s);
     QCOMPARE(f->messages().lastText(), u"保存成功"_s);
-    QCOMPARE(stored(u"姓名"_s, u"LX0001"_s), dw->getitemstring(1, u"姓名"_s));
+    QCOMPARE(stored(u"姓名"_s, u"LX0001"_s), dw->getitemstring(first, u"姓名"_s));
 }
 
 void TstTwoDesks::otherColumnsChangedOnBoth() {
