@@ -12,6 +12,7 @@ namespace pelx {
 
 class DataStore;
 class RowBuffer;
+class Transaction;
 
 // Retrieves a store's rows in a worker thread, so that the windows' thread goes
 // on handling events meanwhile. The worker reads on a connection of its own,
@@ -19,7 +20,8 @@ class RowBuffer;
 // only reads, sees what is committed, and never holds or waits for a write lock
 // of the shared transaction object. The rows reach the store all at once, when
 // every one is read; while the read runs the store keeps what it had and hears
-// its progress (DataStore::retrieveProgress).
+// its progress (DataStore::retrieveProgress). The store's drop-down lists that
+// are not read yet (DataStore::readDropDownsLater) are read with the rows.
 class BackgroundRetrieval : public QObject {
     Q_OBJECT
 public:
@@ -29,12 +31,19 @@ public:
 
     // Starts reading with the arguments; false, doing nothing, while a read runs.
     bool start(const QVariantList& arguments);
+    // Starts reading the drop-down lists not read yet, and no rows: only
+    // dropDownsRead() follows. False, doing nothing, while a read runs or when
+    // every list is read.
+    bool startDropDowns();
     // The running read stops at its next block; its rows never reach the store
     // and neither signal follows.
     void cancel();
     bool isRunning() const { return job_ != nullptr; }
 
 signals:
+    // The lists read are in their stores, before the rows; the failure names
+    // each list that could not be read, which stays unread.
+    void dropDownsRead(const pelx::Result& result);
     // The rows are in the store.
     void retrieved(int rows);
     // The read failed; the store's rows are as they were.
@@ -42,8 +51,10 @@ signals:
 
 private:
     struct Job;
+    bool run(const std::shared_ptr<Job>& job);
     // In the worker.
-    static Expected<RowBuffer> readOnOwnConnection(Job& job);
+    static void readOnOwnConnection(Job& job);
+    static Result connectReader(const Job& job, Transaction& reader);
     void finish(const std::shared_ptr<Job>& job);
     void reportProgress();
 

@@ -43,8 +43,9 @@ struct DataStore::Private {
     QList<bool> protect;
     QVariantList arguments;
     std::map<QString, std::unique_ptr<DataStore>> dropDownStores;  // by list view name
-    mutable QHash<int, DropDownIndex> dropDownIndexes;             // by 0-based column
-    QList<AssignedKey> unconfirmedKeys;  // written by update(false), not yet reset
+    QSet<QString> unreadDropDowns;
+    mutable QHash<int, DropDownIndex> dropDownIndexes;  // by 0-based column
+    QList<AssignedKey> unconfirmedKeys;                 // written by update(false), not yet reset
     QList<HeldValue> unconfirmedHeld;
 };
 
@@ -66,15 +67,16 @@ Result DataStore::setTransObject(Transaction* transaction) {
     for (const ColumnDef& column : definition_.columns) {
         if (column.edit != EditStyle::DropDownView || read.contains(column.dropDown.view)) continue;
         read.insert(column.dropDown.view);
-        if (Result list = readDropDown(column); !list) failures << list.error();
+        if (Result list = readDropDown(column, !dropDownsLater_); !list) failures << list.error();
     }
     if (!failures.isEmpty()) return Failure{failures.join(u'\n')};
     return {};
 }
 
-// The list's own store is made once, bound and retrieved; when its rows cannot
-// be read it stays empty and the field shows the stored values as they are.
-Result DataStore::readDropDown(const ColumnDef& column) {
+// The list's own store is made once, bound and retrieved (now, or later by
+// takeDropDown); when its rows cannot be read it stays empty and the field shows
+// the stored values as they are.
+Result DataStore::readDropDown(const ColumnDef& column, bool now) {
     const QString& viewName = column.dropDown.view;
     const auto existing = d_->dropDownStores.find(viewName);
     DataStore* list = existing != d_->dropDownStores.end() ? existing->second.get() : nullptr;
@@ -84,11 +86,44 @@ Result DataStore::readDropDown(const ColumnDef& column) {
         list = createDropDownStore(*view);
     }
     Result bound = list->setTransObject(transaction_);
+    d_->unreadDropDowns.insert(viewName);
+    if (bound && !now) return {};
     Expected<int> rows = bound ? list->retrieve() : Expected<int>(bound.failure());
-    if (!rows)
-        return Failure{
-            u"“%1”的下拉列表%2读取失败:%3"_s.arg(shownName(column), viewName, rows.error())};
+    if (!rows) return dropDownFailure(column, rows.error());
+    d_->unreadDropDowns.remove(viewName);
     return {};
+}
+
+Failure DataStore::dropDownFailure(const ColumnDef& column, const QString& reason) {
+    return {u"“%1”的下拉列表%2读取失败:%3"_s.arg(shownName(column), column.dropDown.view, reason)};
+}
+
+QList<ViewDef> DataStore::unreadDropDowns() const {
+    QList<ViewDef> views;
+    QSet<QString> named;
+    for (const ColumnDef& column : definition_.columns) {
+        const QString& view = column.dropDown.view;
+        if (column.edit != EditStyle::DropDownView || !d_->unreadDropDowns.contains(view) ||
+            named.contains(view))
+            continue;
+        named.insert(view);
+        views << d_->dropDownStores.at(view)->definition();
+    }
+    return views;
+}
+
+Result DataStore::takeDropDown(const QString& view, Expected<RowBuffer> rows) {
+    const auto found = d_->dropDownStores.find(view);
+    if (found == d_->dropDownStores.end()) return {};
+    if (rows) {
+        found->second->takeRetrieved({}, std::move(rows.value()));
+        d_->unreadDropDowns.remove(view);
+        return {};
+    }
+    for (const ColumnDef& column : definition_.columns)
+        if (column.edit == EditStyle::DropDownView && column.dropDown.view == view)
+            return dropDownFailure(column, rows.error());
+    return rows.failure();
 }
 
 DataStore* DataStore::createDropDownStore(const ViewDef& view) {

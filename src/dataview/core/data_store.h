@@ -41,6 +41,15 @@ public:
     // rows cannot be read stays empty and the store is bound all the same: the
     // failure names each such list, with the driver's text.
     Result setTransObject(Transaction* transaction);
+    // From now on setTransObject only binds and leaves the lists unread, for a
+    // background retrieval to read with the rows (see BackgroundRetrieval).
+    void readDropDownsLater() { dropDownsLater_ = true; }
+    // The drop-down lists whose rows are not read yet, or failed to be, in the
+    // order of the columns that show them.
+    QList<ViewDef> unreadDropDowns() const;
+    // Rows of a list read elsewhere become its rows; a read that failed leaves
+    // it empty and unread, and the failure names it with the reason.
+    Result takeDropDown(const QString& view, Expected<RowBuffer> rows);
     Transaction* transObject() const { return transaction_; }
 
     // Replaces every row with the table's rows; pending changes are dropped.
@@ -128,8 +137,9 @@ signals:
     void retrieveProgress(qint64 rowsRead);
 
 private:
-    Result readDropDown(const ColumnDef& column);
+    Result readDropDown(const ColumnDef& column, bool now);
     DataStore* createDropDownStore(const ViewDef& view);
+    static Failure dropDownFailure(const ColumnDef& column, const QString& reason);
     static QVariant initialValue(const ColumnDef& column);
     void store(int row, int column, const QVariant& value);
     void recompute(int row);
@@ -142,6 +152,7 @@ private:
     ViewDef definition_;
     ViewLookup views_;
     Transaction* transaction_ = nullptr;
+    bool dropDownsLater_ = false;
     std::unique_ptr<Private> d_;
 };
 

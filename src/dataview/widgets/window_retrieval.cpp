@@ -13,6 +13,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace pelx {
@@ -30,13 +32,16 @@ WindowRetrieval::WindowRetrieval(DataViewControl& control, QWidget& window, Glob
     escape_->setEnabled(false);
     connect(&background_, &BackgroundRetrieval::retrieved, this, &WindowRetrieval::retrieved);
     connect(&background_, &BackgroundRetrieval::failed, this, &WindowRetrieval::failed);
+    connect(&background_, &BackgroundRetrieval::dropDownsRead, this,
+            &WindowRetrieval::dropDownsRead);
+    control_.store().readDropDownsLater();
     window_.installEventFilter(this);
 }
 
 WindowRetrieval::~WindowRetrieval() = default;
 
 void WindowRetrieval::request(const QVariantList& arguments, std::function<void(int)> done) {
-    if (background_.isRunning()) return;
+    if (background_.isRunning() && !listsOnly_) return;
     arguments_ = arguments;
     done_ = std::move(done);
     if (requested_) return;
@@ -48,8 +53,10 @@ bool WindowRetrieval::isRunning() const {
     return requested_ || background_.isRunning();
 }
 
+// A read of the lists alone gives way: the retrieval reads them too.
 void WindowRetrieval::begin() {
     requested_ = false;
+    if (std::exchange(listsOnly_, false)) background_.cancel();
     if (background_.isRunning()) return;
     focus_ = window_.focusWidget();
     wasEnabled_.clear();
@@ -102,9 +109,20 @@ void WindowRetrieval::failed(const Failure& failure) {
     emit finished();
 }
 
+void WindowRetrieval::dropDownsRead(const Result& result) {
+    if (!result && globals_.messages) globals_.messages->message(u"提示"_s, result.error());
+    if (!listsOnly_) return;
+    listsOnly_ = false;
+    emit finished();
+}
+
 void WindowRetrieval::cancel() {
     if (!background_.isRunning()) return;
     background_.cancel();
+    if (std::exchange(listsOnly_, false)) {
+        emit finished();
+        return;
+    }
     unread_ = true;
     end();
     control_.store().clear();
@@ -132,7 +150,10 @@ void WindowRetrieval::sheetStateChanged(Qt::WindowStates before, Qt::WindowState
 }
 
 void WindowRetrieval::activated() {
-    if (unread_) request(arguments_, done_);
+    if (unread_)
+        request(arguments_, done_);
+    else if (!isRunning())
+        listsOnly_ = background_.startDropDowns();
 }
 
 bool WindowRetrieval::eventFilter(QObject* watched, QEvent* event) {

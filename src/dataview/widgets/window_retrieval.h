@@ -25,6 +25,9 @@ struct Globals;
 // Escape or closing the window cancels. A retrieval that fails says so
 // ("检索数据失败：" and the reason) and leaves no rows in the view, so that
 // nothing is taken for the register's rows; a cancelled one leaves none either.
+// The control's drop-down lists are read with the rows, not when it is bound; a
+// list that cannot be read is named in a message and read again with the next
+// retrieval, or on its own at the next activation.
 class WindowRetrieval : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +60,7 @@ private:
     void end();
     void retrieved(int rows);
     void failed(const Failure& failure);
+    void dropDownsRead(const Result& result);
     void followSheet();
     void sheetStateChanged(Qt::WindowStates before, Qt::WindowStates now);
     void activated();
@@ -73,8 +77,9 @@ private:
     QVariantList arguments_;
     std::function<void(int)> done_;
     bool requested_ = false;
-    bool repeat_ = false;  // the window's activation repeats a failed retrieval
-    bool unread_ = false;  // the last retrieval failed or was cancelled
+    bool repeat_ = false;     // the window's activation repeats a failed retrieval
+    bool unread_ = false;     // the last retrieval failed or was cancelled
+    bool listsOnly_ = false;  // the read running reads drop-down lists only
 };
 
 }  // namespace pelx
