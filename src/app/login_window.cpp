@@ -1,6 +1,7 @@
 #include "app/login_window.h"
 
 #include "app/account_login.h"
+#include "dataview/core/background_retrieval.h"
 #include "dataview/widgets/data_view_control.h"
 #include "db/refusal.h"
 #include "frame/main_frame.h"
@@ -96,9 +97,18 @@ void LoginWindow::arrangeControls() {
     setTabOrder(cb_1, cb_2);
 }
 
+// The account list is read in the background, so that another program's lock
+// does not hold the window; a list that could not be read is read again when
+// 登录 finds no account chosen.
 void LoginWindow::open() {
+    dw_1->store().readDropDownsLater();
     dw_1->settransobject(*globals_.sqlca);
     dw_1->insertrow(0);
+    accounts_ = new BackgroundRetrieval(dw_1->store(), this);
+    connect(accounts_, &BackgroundRetrieval::dropDownsRead, this, [this](const Result& read) {
+        if (!read) globals_.messages->message(u"提示"_s, read.error());
+    });
+    accounts_->startDropDowns();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
     show();
@@ -119,6 +129,7 @@ void LoginWindow::login() {
     const QString typed = dw_1->getitemstring(row, u"pwd"_s);
     if (code.isEmpty()) {
         globals_.messages->message(u"提示"_s, u"请选择登陆人员"_s);
+        accounts_->startDropDowns();
         return;
     }
     const Expected<bool> matches = checkLogin(globals_, code, typed);

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace pelx {
 
+class BackgroundRetrieval;
 class DataViewControl;
 class MainFrame;
 struct Globals;
@@ -40,6 +41,7 @@ private:
     FrameOpener openFrame_;
     bool is_ok = false;  // a login attempt is under way: a password edit starts none
     DataViewControl* dw_1 = nullptr;
+    BackgroundRetrieval* accounts_ = nullptr;  // reads the account list
     QLabel* st_4 = nullptr;
     QLabel* st_1 = nullptr;
     QPushButton* cb_2 = nullptr;

@@ -1,3 +1,5 @@
+#include "app/login_window.h"
+#include "dataview/core/background_retrieval.h"
 #include "dataview/widgets/data_view_control.h"
 #include "frame/background_sheet.h"
 #include "frame/main_frame.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <optional>
@@ -35,6 +38,13 @@ struct Login {
         form = window->findChild<DataViewControl*>(u"dw_1"_s);
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window)) qFatal("the login window is not active");
+        waitForAccounts();
+    }
+
+    // The account list is read in the background.
+    static void waitForAccounts() {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
     }
 
     void chooseAccount(const QString& code) { form->setitem(1, u"name"_s, code); }
@@ -87,6 +97,8 @@ class LoginTest : public QObject {
     Q_OBJECT
 private slots:
     void administratorLogsIn();
+    void aLockedAccountListHoldsNoWindow_data();
+    void aLockedAccountListHoldsNoWindow();
     void operatorGetsTheRestrictedMenu();
     void wrongPasswordRefused_data();
     void wrongPasswordRefused();
@@ -392,6 +404,47 @@ void LoginTest::upAndDownLeaveTheFormInPlace() {
         QCOMPARE(password->mapTo(l.window, QPoint(0, 0)), passwordAt);
     }
     QCOMPARE(l.form->getrow(), 1);
+}
+
+void LoginTest::aLockedAccountListHoldsNoWindow_data() {
+    QTest::addColumn<bool>("releasedByAnEvent");
+    QTest::newRow("lock gone while the list is read") << true;
+    QTest::newRow("lock held throughout") << false;
+}
+
+// A second login window opened under another program's lock: had opening it
+// read the account list, the read would have failed on the lock before the
+// event that lets the lock go. A list not read is named once and read again
+// when 登录 finds no account chosen.
+void LoginTest::aLockedAccountListHoldsNoWindow() {
+    QFETCH(bool, releasedByAnEvent);
+    Login l;
+    l.run.messages().clear();
+    LoginWindow login(l.run.app().globals(), [] { return static_cast<MainFrame*>(nullptr); });
+    test::LockHolder lock(l.run.databaseFile(), test::LockHolder::Exclusive);
+    QVERIFY2(lock.holding(), qPrintable(lock.error()));
+    login.open();
+    const DataStore* accounts = login.form()->store().dropDownStore(1);
+    QVERIFY(accounts);
+    QSignalSpy read(login.findChild<BackgroundRetrieval*>(), &BackgroundRetrieval::dropDownsRead);
+    if (releasedByAnEvent) QTimer::singleShot(0, &login, [&] { lock.release(); });
+    QVERIFY(read.wait(60000));
+    if (releasedByAnEvent) {
+        QCOMPARE(l.texts(), QStringList());
+        QVERIFY(accounts->rowCount() > 0);
+        return;
+    }
+    QCOMPARE(l.texts().size(), 1);
+    QVERIFY2(l.texts().first().startsWith(u"“登陆用户”的下拉列表d_user读取失败:"_s) &&
+                 l.texts().first().contains(u"database is locked"_s),
+             qPrintable(l.texts().first()));
+    QCOMPARE(accounts->rowCount(), 0);
+    lock.release();
+    l.run.messages().clear();
+    QTest::mouseClick(login.findChild<QPushButton*>(u"cb_1"_s), Qt::LeftButton);
+    QVERIFY(read.wait(60000));
+    QCOMPARE(l.texts(), QStringList{noAccount});
+    QVERIFY(accounts->rowCount() > 0);
 }
 
 }  // namespace pelx
