@@ -49,8 +49,10 @@ QLabel* labelFor(const QString& text, QWidget* field, QWidget* parent) {
     return label;
 }
 
+// A file column's header, without the colon a card label may bring along.
 QString headerText(const Sheet& sheet, int column) {
-    const QString text = sheet.rows.first().cells.at(column).text.trimmed();
+    QString text = sheet.rows.first().cells.at(column).text.trimmed();
+    while (text.endsWith(u':') || text.endsWith(u'：')) text = text.chopped(1).trimmed();
     return text.isEmpty() ? u"第%1列"_s.arg(column + 1) : text;
 }
 
@@ -96,7 +98,6 @@ void CardImportWindow::createControls() {
     layout->addWidget(mappingBox);
 
     st_summary = new QLabel(this);
-    st_summary->setAccessibleName(u"导入概况"_s);
     layout->addWidget(st_summary);
 
     dw_1 = new QTableWidget(this);

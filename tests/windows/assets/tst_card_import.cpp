@@ -9,8 +9,10 @@
 #include "model/view_catalog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
+#include <QLabel>
 #include <QTimer>
 #include <QtTest>
 
@@ -378,6 +380,12 @@ void TstCardImport::mappingChanges() {
     for (int c = 0; c < Note; ++c) expected << c;
     expected << -1;
     QCOMPARE(o.window->mapping(), expected);
+    // Each choice is labelled by its header, a card label's colon not doubled.
+    auto* first = o.window->findChild<QComboBox*>(u"ddlb_column1"_s);
+    QStringList labels;
+    for (QLabel* label : o.window->findChildren<QLabel*>())
+        if (label->buddy() == first) labels << label->text();
+    QCOMPARE(labels, QStringList{u"固定资产编号："_s});
     // The remark goes into 规格型号: the model column is no longer imported.
     o.window->mapColumn(Note, card.columnIndex(u"规格型号"_s));
     expected[Model] = -1;
