@@ -1,5 +1,6 @@
 #include "dataview/widgets/data_view_control.h"
 
+#include "dataview/core/shown_rows.h"
 #include "dataview/widgets/context_menu.h"
 #include "dataview/widgets/drop_down_source.h"
 #include "dataview/widgets/field_editor.h"
@@ -226,10 +227,11 @@ DataViewControl::DataViewControl(const ViewDef& definition, DataViewServices ser
                                  QWidget* parent)
     : QWidget(parent),
       store_(new DataStore(definition, services.views, this)),
+      shown_(new ShownRows(*store_, this)),
       d_(std::make_unique<Private>(this, std::move(services))) {
     setFont(viewFont());
     if (definition.layout == Layout::Grid) {
-        auto* grid = new GridWidget(*d_, d_->selection, this);
+        auto* grid = new GridWidget(*d_, *shown_, d_->selection, this);
         d_->model = grid->gridModel();
         d_->surface = grid;
     } else if (definition.layout == Layout::Grouped) {

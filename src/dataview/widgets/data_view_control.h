@@ -8,6 +8,7 @@ namespace pelx {
 
 class ContextMenu;
 class MessageBoxes;
+class ShownRows;
 class Transaction;
 
 // What a data view control needs from its surroundings.
@@ -32,6 +33,10 @@ public:
 
     DataStore& store() { return *store_; }
     const DataStore& store() const { return *store_; }
+    // The rows as shown, sorted or filtered; the operations below count the rows
+    // as retrieved, whatever is shown.
+    ShownRows& shownRows() { return *shown_; }
+    const ShownRows& shownRows() const { return *shown_; }
 
     // 1 once bound (also when a drop-down list could not be read: the message
     // names it), -1 without a connection.
@@ -89,6 +94,7 @@ signals:
 private:
     struct Private;
     DataStore* store_;
+    ShownRows* shown_;
     std::unique_ptr<Private> d_;
 };
 

@@ -1,6 +1,7 @@
 #include "dataview/widgets/drop_down_source.h"
 
 #include "dataview/core/data_store.h"
+#include "dataview/core/shown_rows.h"
 #include "dataview/widgets/grid_model.h"
 
 #include <QStandardItemModel>
@@ -14,7 +15,7 @@ DropDownSource::DropDownSource(const DataStore& owner, int column, QObject* pare
         list_ = owner.dropDownStore(column);
         if (list_) {
             dataColumn_ = list_->columnNumber(def.dropDown.dataColumn);
-            model_ = new GridModel(*list_, nullptr, this);
+            model_ = new GridModel(*list_, *new ShownRows(*list_, this), nullptr, this);
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 
 #include <utility>
@@ -43,10 +44,26 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     }
     painter->setFont(font());
     painter->setPen(QGuiApplication::palette().color(QPalette::WindowText));
+    QRect text = label;
+    if (sortIndicatorSection() == logicalIndex) text = paintSortArrow(painter, label);
     painter->drawText(
-        label, Qt::AlignCenter,
-        painter->fontMetrics().elidedText(labelText(logicalIndex), Qt::ElideRight, label.width()));
+        text, Qt::AlignCenter,
+        painter->fontMetrics().elidedText(labelText(logicalIndex), Qt::ElideRight, text.width()));
     painter->restore();
+}
+
+// The arrow at the right end of the label (up: ascending); the rest of the label
+// is left for its text.
+QRect GridHeader::paintSortArrow(QPainter* painter, const QRect& label) const {
+    const int size = qMin(label.height() / 2, fontMetrics().height() / 2);
+    QStyleOptionHeader option;
+    option.initFrom(this);
+    option.rect = QRect(label.right() - size - 2, label.center().y() - size / 2, size, size);
+    option.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder
+                               ? QStyleOptionHeader::SortUp
+                               : QStyleOptionHeader::SortDown;
+    style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &option, painter, this);
+    return label.adjusted(0, 0, -(size + 4), 0);
 }
 
 QString GridHeader::labelText(int section) const {

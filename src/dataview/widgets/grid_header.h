@@ -12,7 +12,8 @@ namespace pelx {
 // button face) as the view says. A press on the band is reported, section -1
 // beyond the last column; a press on a column's right edge drags its width
 // instead, and the column is reported once the button is released. A label cut
-// off by its column's width ends in "…" and shows whole as a tooltip.
+// off by its column's width ends in "…" and shows whole as a tooltip. The
+// column the rows are sorted on (the sort indicator) has an arrow in its label.
 class GridHeader : public QHeaderView {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ protected:
 private:
     int edgeAt(int x) const;
     QString labelText(int section) const;
+    QRect paintSortArrow(QPainter* painter, const QRect& label) const;
 
     const GridColumns& columns_;
     int dragged_ = -1;  // the column whose width is being dragged

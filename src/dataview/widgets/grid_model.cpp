@@ -2,35 +2,40 @@
 
 #include "dataview/core/data_store.h"
 #include "dataview/core/report_data.h"
+#include "dataview/core/shown_rows.h"
 #include "dataview/widgets/row_selection.h"
 #include "dataview/widgets/view_style.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
+using namespace Qt::StringLiterals;
+
 namespace pelx {
 
-GridModel::GridModel(const DataStore& store, const RowSelection* selection, QObject* parent)
-    : QAbstractTableModel(parent), store_(store), selection_(selection) {
-    connect(&store, &DataStore::reset, this, [this] {
+GridModel::GridModel(const DataStore& store, const ShownRows& shown, const RowSelection* selection,
+                     QObject* parent)
+    : QAbstractTableModel(parent), store_(store), shown_(shown), selection_(selection) {
+    connect(&shown, &ShownRows::reset, this, [this] {
         beginResetModel();
         texts_.clear();
         endResetModel();
     });
-    connect(&store, &DataStore::rowInserted, this, [this](int row) {
-        beginInsertRows({}, row - 1, row - 1);
+    connect(&shown, &ShownRows::rowInserted, this, [this](int row) {
+        beginInsertRows({}, row, row);
         texts_.clear();
         endInsertRows();
     });
-    connect(&store, &DataStore::rowRemoved, this, [this](int row) {
-        beginRemoveRows({}, row - 1, row - 1);
+    connect(&shown, &ShownRows::rowRemoved, this, [this](int row) {
+        beginRemoveRows({}, row, row);
         texts_.clear();
         endRemoveRows();
     });
     connect(&store, &DataStore::itemSet, this, [this](int row, int column) {
-        texts_.remove(row - 1);
-        const QModelIndex at = index(row - 1, column - 1);
-        emit dataChanged(at, at);
+        const int at = int(shown_.shownAt(row));
+        if (at < 0) return;
+        texts_.remove(at);
+        emit dataChanged(index(at, column - 1), index(at, column - 1));
     });
     if (store.definition().bands.summary.height > 0) {
         report_ = new ReportData(store, this);
@@ -40,11 +45,11 @@ GridModel::GridModel(const DataStore& store, const RowSelection* selection, QObj
 
 int GridModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
-    return store_.rowCount() + (report_ ? 1 : 0);
+    return int(shown_.count()) + (report_ ? 1 : 0);
 }
 
 int GridModel::summaryRow() const {
-    return report_ ? store_.rowCount() : -1;
+    return report_ ? int(shown_.count()) : -1;
 }
 
 void GridModel::summaryChanged() {
@@ -58,7 +63,8 @@ QString GridModel::cellText(int row, int column) const {
     if (row == summaryRow()) return summaryText(column);
     if (QStringList* texts = texts_.object(row)) return texts->at(column);
     auto* texts = new QStringList;
-    for (int c = 1; c <= store_.columnCount(); ++c) texts->append(store_.displayText(row + 1, c));
+    const int storeRow = shown_.storeRow(row);
+    for (int c = 1; c <= store_.columnCount(); ++c) texts->append(store_.displayText(storeRow, c));
     const QString text = texts->at(column);
     texts_.insert(row, texts);
     return text;
@@ -84,7 +90,6 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const int row = index.row() + 1;
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
@@ -95,7 +100,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return font_;
         case Qt::BackgroundRole:
         case Qt::ForegroundRole:
-            return highlight(row, role);
+            return highlight(index.row(), role);
         default:
             return {};
     }
@@ -113,10 +118,10 @@ Alignment GridModel::alignmentAt(const QModelIndex& index) const {
 QVariant GridModel::highlight(int row, int role) const {
     const QPalette palette = QGuiApplication::palette();
     // The totals line is no row one can select, yet it reads like the others.
-    if (row - 1 == summaryRow())
+    if (row == summaryRow())
         return role == Qt::ForegroundRole ? palette.brush(QPalette::Active, QPalette::Text)
                                           : QVariant();
-    if (!selection_ || !selection_->contains(row)) return {};
+    if (!selection_ || !selection_->contains(shown_.storeRow(row))) return {};
     return role == Qt::BackgroundRole ? palette.brush(QPalette::Highlight)
                                       : palette.brush(QPalette::HighlightedText);
 }
@@ -127,6 +132,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return store_.definition().columns.at(section).label;
+        case Qt::AccessibleDescriptionRole:
+            return sortState(section);
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
         case Qt::FontRole:
@@ -136,6 +143,12 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     }
 }
 
+// What a screen reader says of the label of the column the rows are sorted on.
+QString GridModel::sortState(int section) const {
+    if (shown_.sortColumn() != section + 1) return QString();
+    return shown_.ascending() ? u"升序排列"_s : u"降序排列"_s;
+}
+
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     if (!index.isValid() || index.row() == summaryRow()) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -143,8 +156,9 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 
 void GridModel::highlightChanged(int row) {
     if (rowCount() == 0 || columnCount() == 0) return;
-    const int first = row > 0 ? row - 1 : 0;
-    const int last = row > 0 ? row - 1 : rowCount() - 1;
+    const int first = row > 0 ? int(shown_.shownAt(row)) : 0;
+    const int last = row > 0 ? first : rowCount() - 1;
+    if (first < 0) return;
     emit dataChanged(index(first, 0), index(last, columnCount() - 1),
                      {Qt::BackgroundRole, Qt::ForegroundRole});
 }

@@ -13,9 +13,11 @@ namespace pelx {
 class DataStore;
 class ReportData;
 class RowSelection;
+class ShownRows;
 
-// The rows of a data store as a table for Qt's views: one model column per view
-// column in definition order (the view hides the invisible ones), the texts read
+// The rows of a data store as a table for Qt's views, in the order and through
+// the filter of `shown`: one model column per view column in definition order
+// (the view hides the invisible ones), the texts read
 // from the store when asked and kept for the rows shown last, so that a repaint
 // formats no cell twice. A view with a summary band has one more row, its
 // totals line, which cannot be made current. Also serves the open list of a
@@ -23,7 +25,8 @@ class RowSelection;
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    GridModel(const DataStore& store, const RowSelection* selection, QObject* parent);
+    GridModel(const DataStore& store, const ShownRows& shown, const RowSelection* selection,
+              QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -31,7 +34,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // The highlight of a row (0: of every row) was set or cleared.
+    // The highlight of a store row (0: of every row) was set or cleared.
     void highlightChanged(int row);
     // Texts of a column changed without a change of its items (its list was read).
     void columnTextsChanged(int column);
@@ -43,11 +46,13 @@ private:
     QString cellText(int row, int column) const;
     Alignment alignmentAt(const QModelIndex& index) const;
     QString summaryText(int column) const;
+    QString sortState(int section) const;
     void summaryChanged();
 
     static constexpr int kShownRows = 4096;  // rows whose texts are kept
 
     const DataStore& store_;
+    const ShownRows& shown_;
     const RowSelection* selection_;
     ReportData* report_ = nullptr;
     mutable QCache<int, QStringList> texts_{kShownRows};

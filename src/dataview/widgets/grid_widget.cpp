@@ -1,6 +1,7 @@
 #include "dataview/widgets/grid_widget.h"
 
 #include "dataview/core/data_store.h"
+#include "dataview/core/shown_rows.h"
 #include "dataview/widgets/column_widths.h"
 #include "dataview/widgets/drop_down_field.h"
 #include "dataview/widgets/field_delegate.h"
@@ -41,12 +42,14 @@ bool opensList(const QKeyEvent* key) {
 
 }  // namespace
 
-GridWidget::GridWidget(EditHost& host, const RowSelection& selection, QWidget* parent)
+GridWidget::GridWidget(EditHost& host, ShownRows& shown, const RowSelection& selection,
+                       QWidget* parent)
     : QTableView(parent),
       host_(host),
       store_(host.store()),
+      shown_(shown),
       columns_(host.store().definition()),
-      model_(new GridModel(host.store(), &selection, this)),
+      model_(new GridModel(host.store(), shown, &selection, this)),
       selection_(selection) {
     auto* header = new GridHeader(store_.definition(), columns_, this);
     setHorizontalHeader(header);
@@ -56,6 +59,11 @@ GridWidget::GridWidget(EditHost& host, const RowSelection& selection, QWidget* p
     connect(header, &GridHeader::widthDragged, this, &GridWidget::rememberWidth);
     connect(model_, &QAbstractItemModel::dataChanged, this, &GridWidget::mirrorHighlight);
     connect(model_, &QAbstractItemModel::modelReset, this, &GridWidget::sizeSummaryRow);
+    connect(&shown, &ShownRows::reset, this, [this, header] {
+        header->setSortIndicator(shown_.sortColumn() - 1,
+                                 shown_.ascending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+        showCurrent();
+    });
     connect(model_, &QAbstractItemModel::rowsInserted, this, &GridWidget::sizeSummaryRow);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &GridWidget::sizeSummaryRow);
     setUpLook();
@@ -140,11 +148,12 @@ void GridWidget::showCurrent() {
         selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
         return;
     }
-    const QModelIndex at = model_->index(row - 1, shownColumn(host_.currentColumn()));
+    const QModelIndex at = cellAt(row, shownColumn(host_.currentColumn()));
     selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    if (!at.isValid()) return;
     scrollTo(at);
     // At the last row the totals line below it comes into view too.
-    if (row == store_.rowCount() && model_->summaryRow() >= 0)
+    if (at.row() == shown_.count() - 1 && model_->summaryRow() >= 0)
         scrollTo(model_->index(model_->summaryRow(), at.column()));
 }
 
@@ -250,8 +259,8 @@ void GridWidget::tab(bool forward) {
     if (!finishEdit()) return;
     const QList<int> order = tabColumns(store_);
     const TabStep step = tabStep(order, host_.currentColumn(), forward);
-    const int row = host_.currentRow() + (step.wrapped ? (forward ? 1 : -1) : 0);
-    if (order.isEmpty() || row < 1 || row > store_.rowCount()) {
+    const int row = neighbour(step.wrapped ? (forward ? 1 : -1) : 0);
+    if (order.isEmpty() || row < 1) {
         focusNextPrevChild(forward);
         return;
     }
@@ -261,14 +270,24 @@ void GridWidget::tab(bool forward) {
 
 void GridWidget::enter() {
     if (!finishEdit()) return;
-    const int row = host_.currentRow() + 1;
-    if (row > 1 && row <= store_.rowCount()) goTo(row, host_.currentColumn());
+    if (const int row = neighbour(1); row > 0) goTo(row, host_.currentColumn());
+}
+
+// The store's row shown `step` rows from the current one, 0 past either end.
+int GridWidget::neighbour(int step) const {
+    const qsizetype at = shown_.shownAt(host_.currentRow());
+    return at < 0 ? 0 : shown_.storeRow(at + step);
+}
+
+QModelIndex GridWidget::cellAt(int row, int column) const {
+    return model_->index(int(shown_.shownAt(row)), column);
 }
 
 void GridWidget::moveRows(CursorAction action, Qt::KeyboardModifiers modifiers) {
     if (!finishEdit() || host_.currentRow() < 1) return;
     const QModelIndex target = moveCursor(action, modifiers);
-    if (target.isValid()) goTo(target.row() + 1, host_.currentColumn());
+    if (const int row = shown_.storeRow(target.row()); target.isValid() && row > 0)
+        goTo(row, host_.currentColumn());
 }
 
 void GridWidget::stepColumn(int delta) {
@@ -336,7 +355,7 @@ void GridWidget::closeEditor() {
 void GridWidget::placeEditor() {
     if (!editor_) return;
     const int column = host_.currentColumn() - 1;
-    const QModelIndex cell = model_->index(host_.currentRow() - 1, column);
+    const QModelIndex cell = cellAt(host_.currentRow(), column);
     editor_->setGeometry(columns_.fieldRect(visualRect(cell), column));
 }
 
@@ -352,12 +371,12 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
     if (!finishEdit()) return;
     const QPoint at = event->position().toPoint();
     const QModelIndex index = indexAt(at);
-    if (!index.isValid() || index.row() >= store_.rowCount()) {
+    if (!index.isValid() || index.row() >= shown_.count()) {
         const int column = columnAt(at.x());
         host_.clickedAt(0, column >= 0 ? column + 1 : 0);
         return;
     }
-    const int row = index.row() + 1;
+    const int row = shown_.storeRow(index.row());
     const int column = index.column() + 1;
     goTo(row, column);
     if (event->button() == Qt::LeftButton) openEditor();
@@ -384,9 +403,13 @@ void GridWidget::updateGeometries() {
     placeEditor();
 }
 
+// A click on a label sorts on its column, a second click the other way round.
 void GridWidget::labelPressed(int section) {
     if (!finishEdit()) return;
     host_.clickedAt(0, section >= 0 ? section + 1 : 0);
+    if (section < 0) return;
+    const int column = section + 1;
+    shown_.sortBy(column, shown_.sortColumn() != column || !shown_.ascending());
 }
 
 // Only selectrow highlights a row; neither a click nor a key selects on its own.
@@ -403,7 +426,7 @@ void GridWidget::mirrorHighlight(const QModelIndex& first, const QModelIndex& la
     for (int row = first.row(); row <= last.row(); ++row) {
         if (row == model_->summaryRow()) continue;
         const QItemSelection cells(model_->index(row, 0), model_->index(row, lastColumn));
-        selectionModel()->select(cells, selection_.contains(row + 1)
+        selectionModel()->select(cells, selection_.contains(shown_.storeRow(row))
                                             ? QItemSelectionModel::Select
                                             : QItemSelectionModel::Deselect);
     }

@@ -10,6 +10,7 @@ namespace pelx {
 class DataStore;
 class GridModel;
 class RowSelection;
+class ShownRows;
 
 // The grid layout: a header band with the column labels and one detail row per
 // row of the store, read from the store only for the rows on screen. The current
@@ -17,11 +18,12 @@ class RowSelection;
 // Keys: Tab/Shift+Tab through the editable columns in tab order (on to the next
 // row), Enter to the same column of the next row, arrows and page keys between
 // cells, typing or F2 starts editing, F4 or Alt+Down opens a drop-down list.
-// A column's width dragged on the header is remembered for the view.
+// A column's width dragged on the header is remembered for the view; a click on
+// a label sorts the rows shown on its column (`shown`), again the other way.
 class GridWidget : public QTableView, public ViewSurface {
     Q_OBJECT
 public:
-    GridWidget(EditHost& host, const RowSelection& selection, QWidget* parent);
+    GridWidget(EditHost& host, ShownRows& shown, const RowSelection& selection, QWidget* parent);
 
     GridModel* gridModel() const { return model_; }
 
@@ -49,6 +51,8 @@ private:
     void sizeSummaryRow();
     void followStore();
     int shownColumn(int column) const;
+    int neighbour(int step) const;
+    QModelIndex cellAt(int row, int column) const;
     bool moveKey(QKeyEvent* event);
     bool editKey(QKeyEvent* event);
     void tab(bool forward);
@@ -67,6 +71,7 @@ private:
 
     EditHost& host_;
     DataStore& store_;
+    ShownRows& shown_;
     GridColumns columns_;
     GridModel* model_;
     const RowSelection& selection_;

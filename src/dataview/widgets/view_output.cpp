@@ -2,6 +2,7 @@
 
 #include "dataview/core/output_table.h"
 #include "dataview/core/report_data.h"
+#include "dataview/core/shown_rows.h"
 #include "dataview/widgets/context_menu.h"
 #include "dataview/widgets/data_view_control.h"
 #include "dataview/widgets/export_run.h"
@@ -84,7 +85,7 @@ bool ViewOutput::exportTo(const ExportTarget& target) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(file);
                 printer.setDocName(title());
-                ViewPrintout printout(control_.store(), title());
+                ViewPrintout printout(control_.store(), control_.shownRows().order(), title());
                 setUpPrinter(printer, printout.pages());
                 return printPages(printout.pages(), printer, hooks);
             });
@@ -93,7 +94,7 @@ bool ViewOutput::exportTo(const ExportTarget& target) {
     return runWriting([&](const ExportHooks& hooks) {
         const DataStore& store = control_.store();
         const ReportData report(store);
-        const OutputTable table(store, report, retrievedOrder(store));
+        const OutputTable table(store, report, control_.shownRows().order());
         return exportTable(table, title(), formatOf(target.type), target.path, hooks);
     });
 }
@@ -112,13 +113,14 @@ bool ViewOutput::runWriting(const std::function<Result(const ExportHooks&)>& wri
 void ViewOutput::print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title());
-    setUpPrinter(printer, ViewPrintout(control_.store(), title()).pages());
+    setUpPrinter(printer,
+                 ViewPrintout(control_.store(), control_.shownRows().order(), title()).pages());
     QPrintDialog dialog(&printer, &window_);
     if (dialog.exec() != QDialog::Accepted) return;
     rememberPageSetUp(printer);
     runWriting(
         [&](const ExportHooks& hooks) {
-            ViewPrintout printout(control_.store(), title());
+            ViewPrintout printout(control_.store(), control_.shownRows().order(), title());
             return printPages(printout.pages(), printer, hooks);
         },
         u"打印失败："_s);
@@ -128,11 +130,12 @@ void ViewOutput::print() {
 void ViewOutput::preview() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title());
-    setUpPrinter(printer, ViewPrintout(control_.store(), title()).pages());
+    setUpPrinter(printer,
+                 ViewPrintout(control_.store(), control_.shownRows().order(), title()).pages());
     QPrintPreviewDialog dialog(&printer, &window_);
     dialog.setWindowTitle(u"打印预览 - "_s + title());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* on) {
-        ViewPrintout printout(control_.store(), title());
+        ViewPrintout printout(control_.store(), control_.shownRows().order(), title());
         if (Result painted = printPages(printout.pages(), *on); !painted && globals_.messages)
             globals_.messages->message(u"提示"_s, u"打印失败："_s + painted.error());
     });

@@ -6,8 +6,8 @@
 
 namespace pelx {
 
-ViewPrintout::ViewPrintout(const DataStore& store, const QString& title)
-    : report_(store), table_(store, report_, retrievedOrder(store)) {
+ViewPrintout::ViewPrintout(const DataStore& store, RowOrder order, const QString& title)
+    : report_(store), table_(store, report_, std::move(order)) {
     if (store.definition().layout == Layout::Grouped)
         pages_ = std::make_unique<ReportPages>(report_);
     else

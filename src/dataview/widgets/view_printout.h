@@ -12,12 +12,13 @@ namespace pelx {
 
 class DataStore;
 
-// The pages of a view on paper, read from its rows as they are now: a grouped
+// The pages of a view on paper, read from its rows as they are now, a grid's in
+// `order`: a grouped
 // report in its own layout (ReportPages), a grid or card as a table of its
 // columns (TablePages).
 class ViewPrintout {
 public:
-    ViewPrintout(const DataStore& store, const QString& title);
+    ViewPrintout(const DataStore& store, RowOrder order, const QString& title);
     ~ViewPrintout();
 
     PrintPages& pages() { return *pages_; }

@@ -1,0 +1,97 @@
+#include "dataview/core/shown_rows.h"
+
+#include "dataview/core/data_store.h"
+#include "dataview/core/sort_keys.h"
+
+namespace pelx {
+
+ShownRows::ShownRows(const DataStore& store, QObject* parent) : QObject(parent), store_(store) {
+    connect(&store, &DataStore::reset, this, &ShownRows::apply);
+    connect(&store, &DataStore::rowInserted, this, &ShownRows::storeInserted);
+    connect(&store, &DataStore::rowRemoved, this, &ShownRows::storeRemoved);
+}
+
+qsizetype ShownRows::count() const {
+    return identity_ ? store_.rowCount() : qsizetype(rows_.size());
+}
+
+int ShownRows::storeRow(qsizetype shown) const {
+    if (shown < 0 || shown >= count()) return 0;
+    return identity_ ? int(shown) + 1 : rows_[size_t(shown)];
+}
+
+qsizetype ShownRows::shownAt(int storeRow) const {
+    if (storeRow < 1 || storeRow > store_.rowCount()) return -1;
+    return identity_ ? storeRow - 1 : shownAt_[size_t(storeRow - 1)];
+}
+
+RowOrder ShownRows::order() const {
+    return {count(), [this](qsizetype shown) { return storeRow(shown); }};
+}
+
+void ShownRows::sortBy(int column, bool ascending) {
+    sortColumn_ = column >= 1 && column <= store_.columnCount() ? column : 0;
+    ascending_ = ascending;
+    apply();
+}
+
+void ShownRows::filterBy(const QString& text, int column) {
+    filterText_ = text;
+    filterColumn_ = column >= 1 && column <= store_.columnCount() ? column : 0;
+    apply();
+}
+
+void ShownRows::apply() {
+    identity_ = sortColumn_ == 0 && !filtered();
+    rows_.clear();
+    shownAt_.clear();
+    if (!identity_) {
+        rows_.reserve(size_t(store_.rowCount()));
+        for (int row = 1; row <= store_.rowCount(); ++row)
+            if (passes(row)) rows_.push_back(row);
+        if (sortColumn_ > 0) sortOnKeys(rows_, sortKeys(store_, sortColumn_, rows_), ascending_);
+        indexPositions();
+    }
+    emit reset();
+}
+
+bool ShownRows::passes(int row) const {
+    if (!filtered()) return true;
+    if (filterColumn_ > 0)
+        return store_.displayText(row, filterColumn_).contains(filterText_, Qt::CaseInsensitive);
+    for (int column = 1; column <= store_.columnCount(); ++column)
+        if (store_.definition().columns.at(column - 1).visible &&
+            store_.displayText(row, column).contains(filterText_, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void ShownRows::indexPositions() {
+    shownAt_.assign(size_t(store_.rowCount()), -1);
+    for (size_t i = 0; i < rows_.size(); ++i) shownAt_[size_t(rows_[i] - 1)] = int(i);
+}
+
+// The rows from `row` on moved one down in the store; the new row goes last.
+void ShownRows::storeInserted(int row) {
+    if (!identity_) {
+        for (int& shown : rows_)
+            if (shown >= row) ++shown;
+        rows_.push_back(row);
+        indexPositions();
+    }
+    emit rowInserted(int(shownAt(row)));
+}
+
+void ShownRows::storeRemoved(int row) {
+    int at = row - 1;
+    if (!identity_) {
+        at = shownAt_[size_t(row - 1)];
+        if (at >= 0) rows_.erase(rows_.begin() + at);
+        for (int& shown : rows_)
+            if (shown > row) --shown;
+        indexPositions();
+    }
+    if (at >= 0) emit rowRemoved(at);
+}
+
+}  // namespace pelx
