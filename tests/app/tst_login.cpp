@@ -417,6 +417,7 @@ void LoginTest::aLockedAccountListHoldsNoWindow_data() {
 // event that lets the lock go. A list not read is named once and read again
 // when 登录 finds no account chosen.
 void LoginTest::aLockedAccountListHoldsNoWindow() {
+    PELX_FILE_ONLY();
     QFETCH(bool, releasedByAnEvent);
     Login l;
     l.run.messages().clear();
