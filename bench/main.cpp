@@ -16,6 +16,7 @@
 #include "memory_figures.h"
 #include "program_side.h"
 #include "register_file.h"
+#include "sort_filter_figures.h"
 #include "startup_figures.h"
 
 #include "db/sqlite_memory_statistics.h"
@@ -127,6 +128,8 @@ int measureSize(int size) {
     if (!timeFigures(path, size, error)) return failed(u"timing"_s, error);
     if (!bench::printExportFigures(path, size, runsFor(size), print, error))
         return failed(u"export"_s, error);
+    if (!bench::printSortFilterFigures(path, size, runsFor(size), print, error))
+        return failed(u"sort and filter"_s, error);
     if (!bench::printMemoryFigures(path, size, print, error)) return failed(u"memory"_s, error);
     if (!bench::printAccessibilityFigures(path, size, runsFor(size), print, error))
         return failed(u"accessibility"_s, error);

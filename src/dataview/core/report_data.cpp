@@ -2,6 +2,7 @@
 
 #include "dataview/core/data_store.h"
 #include "dataview/core/display_format.h"
+#include "dataview/core/shown_rows.h"
 #include "text/runtime_functions.h"
 
 #include <QStringList>
@@ -54,6 +55,16 @@ ReportData::ReportData(const DataStore& store, QObject* parent) : QObject(parent
     connect(&store, &DataStore::itemSet, this, &ReportData::rowsChanged);
 }
 
+void ReportData::followShownRows(const ShownRows& shown) {
+    shown_ = &shown;
+    connect(&shown, &ShownRows::reset, this, &ReportData::rowsChanged);
+    rowsChanged();
+}
+
+bool ReportData::hidden(int row) const {
+    return shown_ && shown_->filtered() && shown_->shownAt(row) < 0;
+}
+
 const ReportBands& ReportData::bands() const {
     return store_.definition().bands;
 }
@@ -87,6 +98,7 @@ const ReportData::Sums& ReportData::sums() const {
             for (double& value : s.perGroup.last()) value = 0.0;
         }
         s.groups.last().lastRow = row;
+        if (hidden(row)) continue;
         for (int i = 0; i < summed.size(); ++i) {
             const std::optional<double> value = numberOf(store_.item(row, columns.at(i)));
             if (!value) continue;
@@ -123,6 +135,9 @@ QString ReportData::itemText(const BandItem& item, const ReportLine& line, int p
                              int pageCount) const {
     switch (item.kind) {
         case BandItemKind::Text:
+            if (line.band == BandKind::Summary && shown_ && shown_->filtered() &&
+                item.text.endsWith(u'：'))
+                return item.text.chopped(1) + u"（筛选后）："_s;
             return item.text;
         case BandItemKind::Column: {
             const int row = line.row > 0 ? line.row : groups().value(line.group).firstRow;

@@ -12,6 +12,7 @@
 namespace pelx {
 
 class DataStore;
+class ShownRows;
 
 enum class BandKind { Header, GroupHeader, Detail, GroupTrailer, Summary, Footer };
 
@@ -41,6 +42,9 @@ public:
     explicit ReportData(const DataStore& store, QObject* parent = nullptr);
 
     const DataStore& store() const { return store_; }
+    // From now on the sums add only the rows `shown` shows, and while it filters
+    // a label of the summary band ending in "：" says so ("合计（筛选后）：").
+    void followShownRows(const ShownRows& shown);
     const ReportBands& bands() const;
     const QList<ReportGroup>& groups() const;
     // Group headers, detail rows and group trailers of every group, then the
@@ -64,7 +68,10 @@ private:
     const Sums& sums() const;
     void rowsChanged();
 
+    bool hidden(int row) const;
+
     const DataStore& store_;
+    const ShownRows* shown_ = nullptr;
     mutable std::optional<Sums> sums_;
 };
 

@@ -39,6 +39,7 @@ GridModel::GridModel(const DataStore& store, const ShownRows& shown, const RowSe
     });
     if (store.definition().bands.summary.height > 0) {
         report_ = new ReportData(store, this);
+        report_->followShownRows(shown);
         connect(report_, &ReportData::changed, this, &GridModel::summaryChanged);
     }
 }

@@ -8,6 +8,7 @@
 #include "dataview/widgets/export_run.h"
 #include "dataview/widgets/view_printer.h"
 #include "dataview/widgets/view_printout.h"
+#include "dataview/widgets/view_sort_filter.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
 
@@ -39,6 +40,7 @@ ExportFormat formatOf(ExportFileType type) {
 
 ViewOutput::ViewOutput(DataViewControl& control, QWidget& window, Globals& globals)
     : OutputProvider(&window), control_(control), window_(window), globals_(globals) {
+    if (control.store().definition().layout == Layout::Grid) new ViewSortFilter(control);
     control.contextMenu().addEntries([this](QMenu& menu) { addEntries(menu); });
 }
 

@@ -1,0 +1,67 @@
+#include "dataview/widgets/view_sort_filter.h"
+
+#include "dataview/core/shown_rows.h"
+#include "dataview/widgets/context_menu.h"
+#include "dataview/widgets/data_view_control.h"
+#include "dataview/widgets/filter_dialog.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+
+ViewSortFilter::ViewSortFilter(DataViewControl& control)
+    : QObject(&control), control_(control), state_(new QLabel(&control)) {
+    state_->setObjectName(u"filterState"_s);
+    state_->hide();
+    if (QLayout* layout = control.layout()) layout->addWidget(state_);
+    const ShownRows& shown = control.shownRows();
+    connect(&shown, &ShownRows::reset, this, &ViewSortFilter::showState);
+    connect(&shown, &ShownRows::rowInserted, this, &ViewSortFilter::showState);
+    connect(&shown, &ShownRows::rowRemoved, this, &ViewSortFilter::showState);
+    control.contextMenu().addEntries([this](QMenu& menu) { addEntries(menu); });
+}
+
+void ViewSortFilter::addEntries(QMenu& menu) {
+    const bool onColumn = control_.getcolumn() > 0;
+    menu.addAction(u"升序排列"_s, this, [this] { sortOnCurrentColumn(true); })
+        ->setEnabled(onColumn);
+    menu.addAction(u"降序排列"_s, this, [this] { sortOnCurrentColumn(false); })
+        ->setEnabled(onColumn);
+    menu.addAction(u"筛选..."_s, this, &ViewSortFilter::askFilter);
+    menu.addAction(u"取消筛选"_s, this, &ViewSortFilter::clearFilter)
+        ->setEnabled(control_.shownRows().filtered());
+    menu.addSeparator();
+}
+
+void ViewSortFilter::sortOnCurrentColumn(bool ascending) {
+    if (control_.accepttext() != 1) return;
+    control_.shownRows().sortBy(control_.getcolumn(), ascending);
+}
+
+void ViewSortFilter::askFilter() {
+    if (control_.accepttext() != 1) return;
+    if (const std::optional<FilterRequest> request = pelx::askFilter(control_.store(), &control_))
+        filter(*request);
+}
+
+void ViewSortFilter::filter(const FilterRequest& request) {
+    control_.shownRows().filterBy(request.text, request.column);
+}
+
+void ViewSortFilter::clearFilter() {
+    control_.shownRows().filterBy(QString(), 0);
+}
+
+void ViewSortFilter::showState() {
+    const ShownRows& shown = control_.shownRows();
+    state_->setVisible(shown.filtered());
+    if (shown.filtered())
+        state_->setText(
+            u"已筛选：显示 %1 / %2 行"_s.arg(shown.count()).arg(control_.store().rowCount()));
+}
+
+}  // namespace pelx
