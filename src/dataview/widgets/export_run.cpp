@@ -3,9 +3,9 @@
 #include "dataview/core/data_store.h"
 #include "dataview/widgets/window_retrieval.h"
 #include "ui/help_line.h"
+#include "ui/input_guard.h"
 
-#include <QApplication>
-#include <QKeyEvent>
+#include <QCoreApplication>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -18,24 +18,6 @@ constexpr qint64 kMomentMs = 300;
 constexpr qint64 kStepMs = 100;
 // Rows replaced this often during one export: it gives up.
 constexpr int kAttempts = 3;
-
-bool isInput(QEvent::Type type) {
-    switch (type) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::Close:
-            return true;
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -52,20 +34,20 @@ ExportRun::~ExportRun() = default;
 ExportRun::End ExportRun::run(const std::function<Result(const ExportHooks&)>& write) {
     if (helpLine_) before_ = helpLine_->microhelp();
     started_.start();
-    qApp->installEventFilter(this);
+    const InputGuard guard;
+    const auto cancelled = [&guard] { return guard.stopAsked(); };
     const ExportHooks hooks{[this](qsizetype lines) { written(lines); },
-                            [this] { return cancelled_ || rowsChanged_; }};
-    while (retrieving() && !cancelled_)
+                            [this, cancelled] { return cancelled() || rowsChanged_; }};
+    while (retrieving() && !cancelled())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Result result;
-    for (int attempt = 0; attempt < kAttempts && !cancelled_; ++attempt) {
+    for (int attempt = 0; attempt < kAttempts && !cancelled(); ++attempt) {
         rowsChanged_ = false;
         result = write(hooks);
         if (!rowsChanged_) break;
     }
-    qApp->removeEventFilter(this);
     if (shown_) helpLine_->setmicrohelp(before_);
-    if (cancelled_) return End::Cancelled;
+    if (cancelled()) return End::Cancelled;
     if (rowsChanged_) {
         reason_ = u"导出时视图的行变了，没有写出文件。"_s;
         return End::Failed;
@@ -90,16 +72,6 @@ void ExportRun::written(qsizetype lines) {
     shown_ = true;
     lastShown_ = now;
     helpLine_->setmicrohelp(u"正在导出，已写 %1 行……"_s.arg(lines));
-}
-
-bool ExportRun::eventFilter(QObject* watched, QEvent* event) {
-    if (!isInput(event->type())) return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-        cancelled_ = true;
-    if (event->type() == QEvent::ShortcutOverride) event->accept();
-    if (event->type() == QEvent::Close) event->ignore();
-    return true;
 }
 
 }  // namespace pelx

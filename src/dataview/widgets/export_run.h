@@ -35,9 +35,6 @@ public:
     // Why it failed, for the person.
     QString reason() const { return reason_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void written(qsizetype lines);
     bool retrieving() const;
@@ -48,7 +45,6 @@ private:
     bool shown_ = false;
     qint64 lastShown_ = 0;
     QElapsedTimer started_;
-    bool cancelled_ = false;
     bool rowsChanged_ = false;
     QString reason_;
 };

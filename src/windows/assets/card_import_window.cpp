@@ -9,10 +9,10 @@
 #include "spreadsheet/csv_reader.h"
 #include "ui/globals.h"
 #include "ui/help_line.h"
+#include "ui/input_guard.h"
 #include "ui/message_boxes.h"
 #include "ui/preferences.h"
 #include "ui/window_controls.h"
-#include "windows/assets/import_input_guard.h"
 #include "windows/assets/refused_rows_model.h"
 
 #include <QCheckBox>
@@ -339,7 +339,7 @@ bool CardImportWindow::write() {
     const QString before = globals_.helpLine ? globals_.helpLine->microhelp() : QString();
     Expected<ImportEnd> end = Failure{};
     {
-        ImportInputGuard guard;
+        InputGuard guard;
         end = writeImport(
             *globals_.sqlca, card_, plan_, [this, &guard](qsizetype written, qsizetype total) {
                 if (globals_.helpLine)
