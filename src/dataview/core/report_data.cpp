@@ -137,7 +137,7 @@ QString ReportData::itemText(const BandItem& item, const ReportLine& line, int p
         case BandItemKind::Text:
             if (line.band == BandKind::Summary && shown_ && shown_->filtered() &&
                 item.text.endsWith(u'：'))
-                return item.text.chopped(1) + u"（筛选后）："_s;
+                return u"筛选"_s + item.text;
             return item.text;
         case BandItemKind::Column: {
             const int row = line.row > 0 ? line.row : groups().value(line.group).firstRow;

@@ -43,7 +43,8 @@ public:
 
     const DataStore& store() const { return store_; }
     // From now on the sums add only the rows `shown` shows, and while it filters
-    // a label of the summary band ending in "：" says so ("合计（筛选后）：").
+    // a label of the summary band ending in "：" says so ("筛选合计：", short
+    // enough for the column the label stands in).
     void followShownRows(const ShownRows& shown);
     const ReportBands& bands() const;
     const QList<ReportGroup>& groups() const;

@@ -5,8 +5,8 @@
 #include "dataview/widgets/data_view_control.h"
 #include "dataview/widgets/filter_dialog.h"
 
+#include <QBoxLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +17,8 @@ ViewSortFilter::ViewSortFilter(DataViewControl& control)
     : QObject(&control), control_(control), state_(new QLabel(&control)) {
     state_->setObjectName(u"filterState"_s);
     state_->hide();
-    if (QLayout* layout = control.layout()) layout->addWidget(state_);
+    // Above the grid: the control may be taller than the window shows.
+    if (auto* layout = qobject_cast<QBoxLayout*>(control.layout())) layout->insertWidget(0, state_);
     const ShownRows& shown = control.shownRows();
     connect(&shown, &ShownRows::reset, this, &ViewSortFilter::showState);
     connect(&shown, &ShownRows::rowInserted, this, &ViewSortFilter::showState);

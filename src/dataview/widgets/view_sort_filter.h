@@ -13,7 +13,7 @@ struct FilterRequest;
 // The sort and filter entries of a grid's context menu: "升序排列" and "降序排列"
 // sort on the current column (what a click on its label does, for the keyboard),
 // "筛选..." asks for a text and a column, "取消筛选" shows every row again. While
-// a filter is active a line below the grid says how many rows it shows
+// a filter is active a line above the grid says how many rows it shows
 // ("已筛选：显示 N / M 行"). Only what is shown changes; the rows keep their
 // numbers as retrieved.
 class ViewSortFilter : public QObject {

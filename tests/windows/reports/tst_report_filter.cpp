@@ -80,7 +80,7 @@ void TstReportFilter::totalsAddTheRowsShown() {
     QCOMPARE(totalUnder(dw, u"原值"_s), u"15500.25"_s);
     filtering->filter({u"财务"_s, 0});
     QCOMPARE(shownCodes(dw), (QStringList{u"ZC2"_s, u"ZC3"_s}));
-    QCOMPARE(totalUnder(dw, u"固定资产编号"_s), u"合计（筛选后）："_s);
+    QCOMPARE(totalUnder(dw, u"固定资产编号"_s), u"筛选合计："_s);
     QCOMPARE(totalUnder(dw, u"原值"_s), u"3500.25"_s);
     auto* state = dw->findChild<QLabel*>(u"filterState"_s);
     QVERIFY(state && state->isVisible());
