@@ -87,7 +87,7 @@ bool ViewOutput::exportTo(const ExportTarget& target) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(file);
                 printer.setDocName(title());
-                ViewPrintout printout(control_.store(), control_.shownRows().order(), title());
+                ViewPrintout printout(control_.store(), control_.shownRows(), title());
                 setUpPrinter(printer, printout.pages());
                 return printPages(printout.pages(), printer, hooks);
             });
@@ -95,7 +95,8 @@ bool ViewOutput::exportTo(const ExportTarget& target) {
     }
     return runWriting([&](const ExportHooks& hooks) {
         const DataStore& store = control_.store();
-        const ReportData report(store);
+        ReportData report(store);
+        report.followShownRows(control_.shownRows());
         const OutputTable table(store, report, control_.shownRows().order());
         return exportTable(table, title(), formatOf(target.type), target.path, hooks);
     });
@@ -115,14 +116,13 @@ bool ViewOutput::runWriting(const std::function<Result(const ExportHooks&)>& wri
 void ViewOutput::print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title());
-    setUpPrinter(printer,
-                 ViewPrintout(control_.store(), control_.shownRows().order(), title()).pages());
+    setUpPrinter(printer, ViewPrintout(control_.store(), control_.shownRows(), title()).pages());
     QPrintDialog dialog(&printer, &window_);
     if (dialog.exec() != QDialog::Accepted) return;
     rememberPageSetUp(printer);
     runWriting(
         [&](const ExportHooks& hooks) {
-            ViewPrintout printout(control_.store(), control_.shownRows().order(), title());
+            ViewPrintout printout(control_.store(), control_.shownRows(), title());
             return printPages(printout.pages(), printer, hooks);
         },
         u"打印失败："_s);
@@ -132,12 +132,11 @@ void ViewOutput::print() {
 void ViewOutput::preview() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title());
-    setUpPrinter(printer,
-                 ViewPrintout(control_.store(), control_.shownRows().order(), title()).pages());
+    setUpPrinter(printer, ViewPrintout(control_.store(), control_.shownRows(), title()).pages());
     QPrintPreviewDialog dialog(&printer, &window_);
     dialog.setWindowTitle(u"打印预览 - "_s + title());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* on) {
-        ViewPrintout printout(control_.store(), control_.shownRows().order(), title());
+        ViewPrintout printout(control_.store(), control_.shownRows(), title());
         if (Result painted = printPages(printout.pages(), *on); !painted && globals_.messages)
             globals_.messages->message(u"提示"_s, u"打印失败："_s + painted.error());
     });

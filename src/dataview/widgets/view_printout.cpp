@@ -1,13 +1,15 @@
 #include "dataview/widgets/view_printout.h"
 
 #include "dataview/core/data_store.h"
+#include "dataview/core/shown_rows.h"
 #include "dataview/widgets/report_pages.h"
 #include "dataview/widgets/table_pages.h"
 
 namespace pelx {
 
-ViewPrintout::ViewPrintout(const DataStore& store, RowOrder order, const QString& title)
-    : report_(store), table_(store, report_, std::move(order)) {
+ViewPrintout::ViewPrintout(const DataStore& store, const ShownRows& shown, const QString& title)
+    : report_(store), table_(store, report_, shown.order()) {
+    report_.followShownRows(shown);
     if (store.definition().layout == Layout::Grouped)
         pages_ = std::make_unique<ReportPages>(report_);
     else

@@ -11,14 +11,15 @@
 namespace pelx {
 
 class DataStore;
+class ShownRows;
 
-// The pages of a view on paper, read from its rows as they are now, a grid's in
-// `order`: a grouped
+// The pages of a view on paper, read from its rows as they are now, a grid's as
+// `shown` orders and filters them (its totals over the rows shown): a grouped
 // report in its own layout (ReportPages), a grid or card as a table of its
 // columns (TablePages).
 class ViewPrintout {
 public:
-    ViewPrintout(const DataStore& store, RowOrder order, const QString& title);
+    ViewPrintout(const DataStore& store, const ShownRows& shown, const QString& title);
     ~ViewPrintout();
 
     PrintPages& pages() { return *pages_; }

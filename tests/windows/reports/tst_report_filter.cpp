@@ -3,16 +3,21 @@
 // sort and the filter.
 #include "dataview/core/shown_rows.h"
 #include "dataview/widgets/data_view_control.h"
+#include "dataview/widgets/export_dialog.h"
 #include "dataview/widgets/filter_dialog.h"
+#include "dataview/widgets/view_output.h"
 #include "dataview/widgets/view_sort_filter.h"
 #include "report_register.h"
+#include "support/csv_reader.h"
 #include "ui/date_mask_edit.h"
 #include "window_fixture.h"
 #include "windows/reports/asset_report_window.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +68,7 @@ class TstReportFilter : public QObject {
 private slots:
     void totalsAddTheRowsShown();
     void retrievalKeepsSortAndFilter();
+    void exportAddsTheRowsItWrites();
 };
 
 void TstReportFilter::totalsAddTheRowsShown() {
@@ -106,6 +112,39 @@ void TstReportFilter::retrievalKeepsSortAndFilter() {
     QCOMPARE(shownCodes(dw), (QStringList{u"ZC2"_s, u"ZC3"_s}));
     QCOMPARE(totalUnder(dw, u"原值"_s), u"500.00"_s);
     QCOMPARE(dw->findChild<QLabel*>(u"filterState"_s)->text(), u"已筛选：显示 2 / 3 行"_s);
+}
+
+// A filtered export writes the rows shown, and its totals line adds those rows
+// and says so, as the window's does.
+void TstReportFilter::exportAddsTheRowsItWrites() {
+    ReportRegister r;
+    QVERIFY2(r.isReady(), qPrintable(r.error()));
+    QVERIFY(r.add(
+        {{u"ZC1"_s, u"行政部"_s, u"管理费用"_s, 5, QDate(2026, 3, 10), 12000.0, 0.05, kStraight},
+         {u"ZC2"_s, u"财务部"_s, u"管理费用"_s, 5, QDate(2026, 3, 10), 3000.0, 0.05, kStraight},
+         {u"ZC3"_s, u"财务部"_s, u"管理费用"_s, 5, QDate(2026, 3, 10), 500.25, 0.05, kStraight}}));
+    auto window = openStatistics(r);
+    retrieveFor(window.get(), QDate(2026, 12, 20));
+    DataViewControl* dw = window->report();
+    dw->findChild<ViewSortFilter*>()->filter({u"财务"_s, 0});
+    auto* output = window->findChild<ViewOutput*>();
+    QVERIFY(output);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"stats.csv"_s);
+    QVERIFY(output->exportTo({path, ExportFileType::Csv}));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::optional<QString> text = decodeUtf8WithMark(file.readAll());
+    QVERIFY(text);
+    const std::optional<QList<QStringList>> rows = readCsv(*text);
+    QVERIFY(rows);
+    QCOMPARE(rows->size(), 4);  // labels, two assets, totals
+    QCOMPARE(rows->at(1).first(), u"ZC2"_s);
+    QCOMPARE(rows->at(2).first(), u"ZC3"_s);
+    const int cost = int(rows->first().indexOf(u"原值"_s));
+    QVERIFY(cost > 0);
+    QCOMPARE(rows->last().first(), u"筛选合计："_s);
+    QCOMPARE(rows->last().at(cost), u"3500.25"_s);
 }
 
 QTEST_MAIN(TstReportFilter)
