@@ -32,8 +32,8 @@ def column_name(index):
 
 
 class Book:
-    def __init__(self, spec):
-        self.spec = spec
+    def __init__(self, plan):
+        self.plan = plan
         self.strings = []
         self.string_index = {}
         self.formats = []  # custom format codes, ids from 164
@@ -57,7 +57,7 @@ class Book:
         return self.styles.index(fmt)
 
     def text_cell(self, ref, text):
-        if self.spec.get("inline"):
+        if self.plan.get("inline"):
             return f'<c r="{ref}" t="inlineStr"><is><t xml:space="preserve">{escape(text)}</t></is></c>'
         index = self.shared(f'<t xml:space="preserve">{escape(text)}</t>')
         return f'<c r="{ref}" t="s"><v>{index}</v></c>'
@@ -102,10 +102,10 @@ class Book:
                 f'<cellXfs count="{len(self.styles)}">{xfs}</cellXfs></styleSheet>')
 
     def write(self, path):
-        sheets = self.spec["sheets"]
+        sheets = self.plan["sheets"]
         parts = [self.sheet(s["rows"]) for s in sheets]
-        order = self.spec.get("order", list(range(len(sheets))))
-        prefix = "/xl/" if self.spec.get("absolute") else ""
+        order = self.plan.get("order", list(range(len(sheets))))
+        prefix = "/xl/" if self.plan.get("absolute") else ""
         rels = "".join(
             f'<Relationship Id="rId{i + 1}" Type="{REL}/worksheet" Target="{prefix}worksheets/sheet{i + 1}.xml"/>'
             for i in range(len(sheets)))
@@ -113,7 +113,7 @@ class Book:
         entries = "".join(
             f'<sheet name="{escape(sheets[i]["name"])}" sheetId="{n + 1}" r:id="rId{i + 1}"/>'
             for n, i in enumerate(order))
-        date1904 = '<workbookPr date1904="1"/>' if self.spec.get("date1904") else ""
+        date1904 = '<workbookPr date1904="1"/>' if self.plan.get("date1904") else ""
         with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
             z.writestr("[Content_Types].xml",
                        '<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
