@@ -1,12 +1,12 @@
 #include "accessibility_figures.h"
 
-#include "accessibility_switch.h"
 #include "dataview/core/data_store.h"
 #include "dataview/widgets/data_view_control.h"
 #include "figures.h"
 #include "measure.h"
 #include "model/view_catalog.h"
 #include "program_side.h"
+#include "support/accessibility_events.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,6 +23,11 @@ namespace bench {
 namespace {
 
 constexpr int kSavedRows = 10000;
+// As many rows as a reader reads on screen, so that Qt keeps their objects as it then does.
+constexpr int kRowsOnScreen = 30;
+
+// Accessibility switched on as by a screen reader, while it lives.
+using Listening = std::optional<pelx::test::AccessibilityEvents>;
 const QString kBenchRemark = u"pelx-bench"_s;
 
 double msSince(const QElapsedTimer& timer) {
@@ -48,21 +53,21 @@ struct ShownView {
 // The events that accessibility sent during the last timed work with it on.
 int lastEvents = 0;
 
-void startTimed(bool accessible, QElapsedTimer& timer) {
-    if (accessible) lastEvents = -AccessibilitySwitch::events();
+void startTimed(Listening& on, QElapsedTimer& timer) {
+    if (on) on->clear();
     timer.start();
 }
 
-double endTimed(bool accessible, const QElapsedTimer& timer) {
+double endTimed(const Listening& on, const QElapsedTimer& timer) {
     QApplication::processEvents();
     const double ms = msSince(timer);
-    if (accessible) lastEvents += AccessibilitySwitch::events();
+    if (on) lastEvents = on->count();
     return ms;
 }
 
 // Types the rows into the shown view (not timed), then saves and commits them.
 std::optional<double> saveRows(ShownView& view, pelx::Transaction& sqlca,
-                               const QList<QVariantList>& rows, bool accessible, QString& error) {
+                               const QList<QVariantList>& rows, Listening& on, QString& error) {
     pelx::DataStore& store = view.dw->store();
     for (const QVariantList& values : rows) {
         const int row = view.dw->insertrow(0);
@@ -74,15 +79,15 @@ std::optional<double> saveRows(ShownView& view, pelx::Transaction& sqlca,
         }
     }
     QApplication::processEvents();
-    AccessibilitySwitch::readRowsOnScreen(view.dw);
+    pelx::test::AccessibilityEvents::readTable(view.dw, kRowsOnScreen);
     QElapsedTimer timer;
-    startTimed(accessible, timer);
+    startTimed(on, timer);
     if (!view.bound || view.dw->update() != 1 || sqlca.commit() != 0) {
         error = u"the save failed: "_s + sqlca.sqlErrText();
         sqlca.rollback();
         return std::nullopt;
     }
-    return endTimed(accessible, timer);
+    return endTimed(on, timer);
 }
 
 bool removeSaved(pelx::Transaction& sqlca, const QString& sql, QString& error) {
@@ -94,17 +99,16 @@ bool removeSaved(pelx::Transaction& sqlca, const QString& sql, QString& error) {
 // As the program's save figure, the cards typed into the card window.
 std::optional<double> saveCards(pelx::Transaction& sqlca, int first, bool accessible,
                                 QString& error) {
-    std::optional<AccessibilitySwitch> on;
+    Listening on;
     if (accessible) on.emplace();
     ShownView card(u"dw_pelxk"_s, sqlca);
-    const std::optional<double> ms =
-        saveRows(card, sqlca, newCards(first, kSavedRows), accessible, error);
+    const std::optional<double> ms = saveRows(card, sqlca, newCards(first, kSavedRows), on, error);
     return ms && removeSaved(sqlca, deleteNewCards(first), error) ? ms : std::nullopt;
 }
 
 // New borrowings typed into the borrow/return list, a grid.
 std::optional<double> saveBorrowings(pelx::Transaction& sqlca, bool accessible, QString& error) {
-    std::optional<AccessibilitySwitch> on;
+    Listening on;
     if (accessible) on.emplace();
     ShownView list(u"dw_zcjh"_s, sqlca);
     QList<QVariantList> rows;
@@ -116,14 +120,14 @@ std::optional<double> saveBorrowings(pelx::Transaction& sqlca, bool accessible, 
                              QVariant(),
                              kBenchRemark,
                              QVariant()};
-    const std::optional<double> ms = saveRows(list, sqlca, rows, accessible, error);
+    const std::optional<double> ms = saveRows(list, sqlca, rows, on, error);
     const QString removal = u"DELETE FROM \"借还记录\" WHERE \"备注\" = '%1'"_s.arg(kBenchRemark);
     return ms && removeSaved(sqlca, removal, error) ? ms : std::nullopt;
 }
 
 // The statistics sheet read again ("统计") while a reader has read its rows on screen.
 std::optional<double> stats(pelx::Transaction& sqlca, bool accessible, QString& error) {
-    std::optional<AccessibilitySwitch> on;
+    Listening on;
     if (accessible) on.emplace();
     ShownView sheet(u"dw_pelxtj"_s, sqlca);
     if (!sheet.bound || sheet.dw->retrieve({reportDate()}) < 0) {
@@ -131,14 +135,14 @@ std::optional<double> stats(pelx::Transaction& sqlca, bool accessible, QString& 
         return std::nullopt;
     }
     QApplication::processEvents();
-    AccessibilitySwitch::readRowsOnScreen(sheet.dw);
+    pelx::test::AccessibilityEvents::readTable(sheet.dw, kRowsOnScreen);
     QElapsedTimer timer;
-    startTimed(accessible, timer);
+    startTimed(on, timer);
     if (sheet.dw->retrieve({reportDate()}) < 0) {
         error = u"the statistics cannot be read"_s;
         return std::nullopt;
     }
-    return endTimed(accessible, timer);
+    return endTimed(on, timer);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ void record(QAccessibleEvent* event) {
     if (QAccessibleInterface* object = event->accessibleInterface()) {
         object->text(QAccessible::Name);
         object->role();
+        object->state();
     }
 }
 
