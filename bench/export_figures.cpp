@@ -73,13 +73,7 @@ bool printExportFigures(const QString& path, int size, int runs,
     ProgramSide program;
     if (!program.connect(path, error)) return false;
     pelx::DataStore statistics(*pelx::findView(u"dw_pelxtj"_s), pelx::viewLookup());
-    pelx::Result bound = statistics.setTransObject(&program.transaction());
-    const pelx::Expected<int> rows =
-        bound ? statistics.retrieve({reportDate()}) : pelx::Expected<int>(bound.failure());
-    if (!rows) {
-        error = rows.error();
-        return false;
-    }
+    if (!program.retrieve(statistics, {reportDate()}, error)) return false;
     QTemporaryDir dir;
     const QString file = dir.filePath(u"stats.xlsx"_s);
     const QList<Work> sides = {

@@ -29,10 +29,10 @@ public:
     std::optional<double> cardOpen(QString& error);
 
     pelx::Transaction& transaction() { return sqlca_; }
-
-private:
+    // As a window opens its view: bound to the transaction and retrieved.
     bool retrieve(pelx::DataStore& store, const QVariantList& arguments, QString& error);
 
+private:
     pelx::Transaction sqlca_;
 };
 

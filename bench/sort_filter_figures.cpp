@@ -58,13 +58,7 @@ bool printSortFilterFigures(const QString& path, int size, int runs,
     ProgramSide program;
     if (!program.connect(path, error)) return false;
     pelx::DataStore statistics(*pelx::findView(u"dw_pelxtj"_s), pelx::viewLookup());
-    pelx::Result bound = statistics.setTransObject(&program.transaction());
-    const pelx::Expected<int> rows =
-        bound ? statistics.retrieve({reportDate()}) : pelx::Expected<int>(bound.failure());
-    if (!rows) {
-        error = rows.error();
-        return false;
-    }
+    if (!program.retrieve(statistics, {reportDate()}, error)) return false;
     pelx::ShownRows shown(statistics);
     const int name = statistics.columnNumber(u"固定资产名称"_s);
     const int cost = statistics.columnNumber(u"原值"_s);
