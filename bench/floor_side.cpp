@@ -249,6 +249,10 @@ FloorSide::~FloorSide() {
 }
 
 bool FloorSide::open(const QString& path, QString& error) {
+    return connect(connectString(path), error);
+}
+
+bool FloorSide::connect(const QString& connectString, QString& error) {
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment_)) ||
         !SQL_SUCCEEDED(SQLSetEnvAttr(environment_, SQL_ATTR_ODBC_VERSION,
                                      reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)) ||
@@ -256,7 +260,7 @@ bool FloorSide::open(const QString& path, QString& error) {
         error = u"no ODBC environment"_s;
         return false;
     }
-    const QByteArray text = connectString(path).toUtf8();
+    const QByteArray text = connectString.toUtf8();
     if (SQL_SUCCEEDED(SQLDriverConnect(connection_, nullptr, (SQLCHAR*)text.constData(), SQL_NTS,
                                        nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)))
         return true;
@@ -328,8 +332,7 @@ bool FloorSide::insertAll(const QList<QVariantList>& cards, QString& error) {
     return rest.rows() == 0 || rest.insert(cards, at, error);
 }
 
-std::optional<double> FloorSide::save(int first, int count, QString& error) {
-    const QList<QVariantList> cards = newCards(first, count);
+std::optional<double> FloorSide::insert(const QList<QVariantList>& cards, QString& error) {
     if (!setAutoCommit(false, error)) return std::nullopt;
     QElapsedTimer timer;
     timer.start();
@@ -342,10 +345,13 @@ std::optional<double> FloorSide::save(int first, int count, QString& error) {
         setAutoCommit(true, error);
         return std::nullopt;
     }
-    if (!exec(deleteNewCards(first), error) ||
-        !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, connection_, SQL_COMMIT)) ||
-        !setAutoCommit(true, error))
-        return std::nullopt;
+    if (!setAutoCommit(true, error)) return std::nullopt;
+    return ms;
+}
+
+std::optional<double> FloorSide::save(int first, int count, QString& error) {
+    const std::optional<double> ms = insert(newCards(first, count), error);
+    if (!ms || !exec(deleteNewCards(first), error)) return std::nullopt;
     return ms;
 }
 

@@ -29,11 +29,15 @@ public:
     FloorSide& operator=(const FloorSide&) = delete;
 
     bool open(const QString& path, QString& error);
+    // The same through an ODBC connection string of any driver.
+    bool connect(const QString& connectString, QString& error);
 
     std::optional<double> stats(QString& error);
     std::optional<double> allocation(QString& error);
-    // `count` new cards in one transaction.
+    // `count` new cards in one transaction, removed again untimed.
     std::optional<double> save(int first, int count, QString& error);
+    // The cards given, each the values of the card's columns, in one transaction.
+    std::optional<double> insert(const QList<QVariantList>& cards, QString& error);
     std::optional<double> cardOpen(QString& error);
 
 private:

@@ -142,8 +142,7 @@ std::optional<double> LimitSide::allocation(QString& error) {
     return msSince(timer);
 }
 
-std::optional<double> LimitSide::save(int first, int count, QString& error) {
-    const QList<QVariantList> cards = newCards(first, count);
+std::optional<double> LimitSide::insert(const QList<QVariantList>& cards, QString& error) {
     QElapsedTimer timer;
     timer.start();
     bool ok = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -164,6 +163,12 @@ std::optional<double> LimitSide::save(int first, int count, QString& error) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return std::nullopt;
     }
+    return ms;
+}
+
+std::optional<double> LimitSide::save(int first, int count, QString& error) {
+    const std::optional<double> ms = insert(newCards(first, count), error);
+    if (!ms) return ms;
     if (sqlite3_exec(db_, deleteNewCards(first).toUtf8().constData(), nullptr, nullptr, nullptr) !=
         SQLITE_OK) {
         fail(error);

@@ -29,8 +29,10 @@ public:
 
     std::optional<double> stats(QString& error);
     std::optional<double> allocation(QString& error);
-    // `count` prepared inserts in one transaction.
+    // `count` prepared inserts in one transaction, removed again untimed.
     std::optional<double> save(int first, int count, QString& error);
+    // The cards given, each the values of the card's columns, the same way.
+    std::optional<double> insert(const QList<QVariantList>& cards, QString& error);
     std::optional<double> cardOpen(QString& error);
 
     // The bytes of the values of `columns` as UTF-8 text, summed over the

@@ -3,9 +3,12 @@
 // the figures through the program's own code and, in the same run, the same work
 // through plain ODBC calls on the same driver, the floor, and through the SQLite
 // C API on the same file, the storage engine's limit; the export of the
-// statistics to XLSX against libxlsxwriter writing the same values; then the
+// statistics to XLSX against libxlsxwriter writing the same values, sorting and
+// filtering its rows; then the
 // peak memory of the retrievals, the save and a retrieval with accessibility off
-// and on, and the start-up against a minimal Qt program.
+// and on, and the start-up against a minimal Qt program. With a server named
+// (--server), the register's figures on a database of its own there too: the
+// program's code against plain ODBC on the PostgreSQL driver and libpq.
 
 #include "accessibility_figures.h"
 #include "export_figures.h"
@@ -16,6 +19,8 @@
 #include "memory_figures.h"
 #include "program_side.h"
 #include "register_file.h"
+#include "server_figures.h"
+#include "side_figures.h"
 #include "sort_filter_figures.h"
 #include "startup_figures.h"
 
@@ -33,8 +38,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kSavedCards = 10000;
 
 // glibc hands freed memory back to the system after each run unless told not
 // to, so that a side whose rows are freed in one piece page-faults them afresh
@@ -62,8 +65,13 @@ int failed(const QString& what, const QString& error) {
     return 1;
 }
 
-QString ratio(double program, double limit) {
-    return QString::number(program / qMax(limit, 0.001), 'f', 2);
+int usage(const QString& problem) {
+    if (!problem.isEmpty()) print(u"pelx-bench: "_s + problem);
+    print(
+        u"usage: pelx-bench [--server \"host=… port=… dbname=… user=…\"] [SIZE...]  (assets "
+        "per register; 10000 100000 1000000 when none is given; with --server the register's "
+        "figures on that server too, the password from PELX_DB_PASSWORD or PGPASSWORD)"_s);
+    return 2;
 }
 
 // Fewer runs where one run takes seconds.
@@ -77,45 +85,11 @@ bool timeFigures(const QString& path, int size, QString& error) {
     bench::LimitSide limit;
     if (!program.connect(path, error) || !floor.open(path, error) || !limit.open(path, error))
         return false;
-    struct Figure {
-        QString name;
-        QList<bench::Work> sides;  // the program, the floor, the limit
-    };
-    const Figure figures[] = {
-        {u"stats"_s,
-         {[&](QString& e) { return program.stats(e); }, [&](QString& e) { return floor.stats(e); },
-          [&](QString& e) { return limit.stats(e); }}},
-        {u"allocation"_s,
-         {[&](QString& e) { return program.allocation(e); },
-          [&](QString& e) { return floor.allocation(e); },
-          [&](QString& e) { return limit.allocation(e); }}},
-        {u"save"_s,
-         {[&](QString& e) { return program.save(size, kSavedCards, e); },
-          [&](QString& e) { return floor.save(size, kSavedCards, e); },
-          [&](QString& e) { return limit.save(size, kSavedCards, e); }}},
-        {u"card-open"_s,
-         {[&](QString& e) { return program.cardOpen(e); },
-          [&](QString& e) { return floor.cardOpen(e); },
-          [&](QString& e) { return limit.cardOpen(e); }}},
-    };
-    for (const Figure& figure : figures) {
-        const std::optional<QList<double>> t = bench::timeSides(figure.sides, runsFor(size), error);
-        if (!t) {
-            error = figure.name + u": "_s + error;
-            return false;
-        }
-        const double programMs = t->at(0), floorMs = t->at(1), limitMs = t->at(2);
-        print(u"%1 %2 %3 %4 %5 %6 %7"_s.arg(figure.name)
-                  .arg(size)
-                  .arg(programMs, 0, 'f', 1)
-                  .arg(floorMs, 0, 'f', 1)
-                  .arg(limitMs, 0, 'f', 1)
-                  .arg(ratio(programMs, limitMs), ratio(programMs, floorMs)));
-    }
-    return true;
+    return bench::printFigures(bench::registerFigures(QString(), program, floor, limit, size), size,
+                               runsFor(size), print, error);
 }
 
-int measureSize(int size) {
+int measureSize(int size, const std::optional<pelx::ServerAddress>& server) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"pelx.db"_s);
     QString error;
@@ -133,6 +107,8 @@ int measureSize(int size) {
     if (!bench::printMemoryFigures(path, size, print, error)) return failed(u"memory"_s, error);
     if (!bench::printAccessibilityFigures(path, size, runsFor(size), print, error))
         return failed(u"accessibility"_s, error);
+    if (server && !bench::printServerFigures(*server, size, runsFor(size), print, error))
+        return failed(u"server"_s, error);
     return 0;
 }
 
@@ -148,22 +124,24 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) == u"--memory"_s) return bench::memoryChild(arguments.mid(1));
+    std::optional<pelx::ServerAddress> server;
+    if (arguments.value(0) == u"--server"_s) {
+        QString problem;
+        server = pelx::parseServerAddress(arguments.value(1), problem);
+        if (!server) return usage(problem);
+        arguments = arguments.mid(2);
+    }
     QList<int> sizes;
     for (const QString& argument : arguments) {
         bool ok = false;
         sizes << argument.toInt(&ok);
-        if (!ok || sizes.last() < 1) {
-            print(
-                u"usage: pelx-bench [SIZE...]  (assets per register; 10000 100000 1000000 "
-                "when none is given)"_s);
-            return 2;
-        }
+        if (!ok || sizes.last() < 1) return usage(QString());
     }
     if (sizes.isEmpty()) sizes = {10000, 100000, 1000000};
     print(u"# GLIBC_TUNABLES=%1"_s.arg(QString::fromLatin1(kTunables)));
     print(u"# figure size program_ms floor_ms limit_ms program/limit program/floor"_s);
     for (int size : sizes)
-        if (const int result = measureSize(size)) return result;
+        if (const int result = measureSize(size, server)) return result;
     QString error;
     if (!bench::printStartupFigures(print, error)) return failed(u"start-up"_s, error);
     return 0;

@@ -20,9 +20,13 @@ double msSince(const QElapsedTimer& timer) {
 }  // namespace
 
 bool ProgramSide::connect(const QString& path, QString& error) {
+    return connectWith(connectString(path), error);
+}
+
+bool ProgramSide::connectWith(const QString& connectString, QString& error) {
     sqlca_.dbms = u"ODBC"_s;
     sqlca_.autoCommit = false;
-    sqlca_.dbParm = u"ConnectString='%1'"_s.arg(connectString(path));
+    sqlca_.dbParm = u"ConnectString='%1'"_s.arg(connectString);
     if (sqlca_.connect() == 0) return true;
     error = sqlca_.sqlErrText();
     return false;

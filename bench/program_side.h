@@ -20,6 +20,8 @@ namespace bench {
 class ProgramSide {
 public:
     bool connect(const QString& path, QString& error);
+    // The same through an ODBC connection string of any driver.
+    bool connectWith(const QString& connectString, QString& error);
 
     std::optional<double> stats(QString& error);
     std::optional<double> allocation(QString& error);

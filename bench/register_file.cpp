@@ -6,10 +6,11 @@ using namespace Qt::StringLiterals;
 
 namespace bench {
 
-bool makeRegister(const QString& path, int assets, QString& error) {
+namespace {
+
+bool runTool(const QStringList& arguments, QString& error) {
     QProcess tool;
-    tool.start(QStringLiteral(PELX_DBTOOL), {u"--assets"_s, QString::number(assets),
-                                             u"--admin-password"_s, u"bench-admin"_s, path});
+    tool.start(QStringLiteral(PELX_DBTOOL), arguments);
     // A million cards take the tool about half a minute.
     if (!tool.waitForFinished(10 * 60 * 1000) || tool.exitStatus() != QProcess::NormalExit ||
         tool.exitCode() != 0) {
@@ -18,6 +19,20 @@ bool makeRegister(const QString& path, int assets, QString& error) {
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool makeRegister(const QString& path, int assets, QString& error) {
+    return runTool(
+        {u"--assets"_s, QString::number(assets), u"--admin-password"_s, u"bench-admin"_s, path},
+        error);
+}
+
+bool makeServerRegister(const QString& server, int assets, QString& error) {
+    return runTool({u"--server"_s, server, u"--assets"_s, QString::number(assets),
+                    u"--admin-password"_s, u"bench-admin"_s},
+                   error);
 }
 
 QString connectString(const QString& path) {

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   unixodbc unixodbc-dev odbcinst libsqliteodbc odbc-postgresql postgresql-15
-  libsodium-dev sqlite3 libsqlite3-dev libzip-dev python3
+  libsodium-dev sqlite3 libsqlite3-dev libzip-dev libpq-dev python3
   fonts-arphic-uming fonts-wqy-zenhei fonts-noto-cjk
   clang-format xvfb xauth unzip
   file desktop-file-utils appstream
