@@ -4,7 +4,7 @@
 // through plain ODBC calls on the same driver, the floor, and through the SQLite
 // C API on the same file, the storage engine's limit; the export of the
 // statistics to XLSX against libxlsxwriter writing the same values, sorting and
-// filtering its rows; then the
+// filtering its rows, the import of cards from a spreadsheet; then the
 // peak memory of the retrievals, the save and a retrieval with accessibility off
 // and on, and the start-up against a minimal Qt program. With a server named
 // (--server), the register's figures on a database of its own there too: the
@@ -14,6 +14,7 @@
 #include "export_figures.h"
 #include "figures.h"
 #include "floor_side.h"
+#include "import_figures.h"
 #include "limit_side.h"
 #include "measure.h"
 #include "memory_figures.h"
@@ -104,6 +105,8 @@ int measureSize(int size, const std::optional<pelx::ServerAddress>& server) {
         return failed(u"export"_s, error);
     if (!bench::printSortFilterFigures(path, size, runsFor(size), print, error))
         return failed(u"sort and filter"_s, error);
+    if (!bench::printImportFigures(path, size, runsFor(size), print, error))
+        return failed(u"import"_s, error);
     if (!bench::printMemoryFigures(path, size, print, error)) return failed(u"memory"_s, error);
     if (!bench::printAccessibilityFigures(path, size, runsFor(size), print, error))
         return failed(u"accessibility"_s, error);
