@@ -14,28 +14,35 @@ namespace pelx::odbc {
 
 // The bound array of one result column for a block of rows. Char and Decimal come
 // as UTF-8 text (Decimal parsed exactly, never through a double), Long as a
-// 32-bit integer, Date as a date structure. NULL reads as an invalid QVariant.
+// 32-bit integer, Date as its text "yyyy-MM-dd" read by hand, or, once a block
+// holds a date in another form, as the driver's date structure. NULL reads as an
+// invalid QVariant.
 class ColumnBuffer {
 public:
     // `textBytes`: room for one text value, the terminating zero included.
     ColumnBuffer(ValueType type, qsizetype rows, qsizetype textBytes);
 
     bool bind(SQLHSTMT statement, int number, Error& error);
-    // Whether the value in `row` did not fit; `needed` then tells the room it asks for.
-    bool truncated(qsizetype row, qsizetype& needed) const;
-    // Gives room for `bytes` per value; bind again afterwards.
-    void growText(qsizetype bytes);
+    // Makes the column fit the first `rows` values of the block just fetched: a
+    // value cut short grows the text room, a date not in the plain form has the
+    // driver convert every date. True when it changed, so that the rows must be
+    // fetched again; bind again afterwards.
+    bool adaptTo(qsizetype rows);
     bool read(qsizetype row, QVariant& value, Error& error) const;
 
     ValueType type() const { return type_; }
-    qsizetype textBytes() const { return textBytes_; }
 
 private:
-    bool isText() const { return type_ == ValueType::Char || type_ == ValueType::Decimal; }
+    bool boundAsText() const { return type_ != ValueType::Long && !driverDates_; }
+    QByteArrayView text(qsizetype row) const;
+    // The room the block's longest cut value asks for, 0 when none is cut.
+    qsizetype neededRoom(qsizetype rows) const;
+    bool allPlainDates(qsizetype rows) const;
 
     ValueType type_;
     qsizetype rows_;
     qsizetype textBytes_;
+    bool driverDates_ = false;
     QByteArray text_;
     std::vector<SQLINTEGER> integers_;
     std::vector<SQL_DATE_STRUCT> dates_;

@@ -10,19 +10,10 @@ namespace pelx::odbc {
 namespace {
 
 constexpr qsizetype kBlockRows = 256;
-// A value's room for a described char(n) is 4n + 1 bytes of UTF-8; wide text columns
-// (the SQLite driver describes TEXT as 65536) start smaller and grow when needed.
-constexpr qsizetype kMaxInitialTextBytes = 4 * 1024 + 1;
-constexpr qsizetype kUndescribedTextBytes = 4 * 255 + 1;
-// The SQLite driver describes "decimal(2)" as a varchar of size 2, so the size of
-// a decimal column says nothing about its text.
-constexpr qsizetype kDecimalTextBytes = 64;
-
-qsizetype initialTextBytes(ValueType type, qint64 describedSize) {
-    if (type == ValueType::Decimal) return kDecimalTextBytes;
-    if (describedSize <= 0) return kUndescribedTextBytes;
-    return qsizetype(qMin<qint64>(4 * describedSize + 1, kMaxInitialTextBytes));
-}
+// A text value's room at first, whatever the column's declared width: most of the
+// register's values are far shorter, and smaller blocks read faster. A longer
+// value grows its column (see ColumnBuffer::adaptTo).
+constexpr qsizetype kTextSlotBytes = 64;
 
 bool makeBuffers(const Statement& statement, const QList<ValueType>& columns,
                  std::vector<ColumnBuffer>& buffers, Error& error) {
@@ -33,11 +24,7 @@ bool makeBuffers(const Statement& statement, const QList<ValueType>& columns,
             u"the query returns %1 columns, %2 expected"_s.arg(count).arg(columns.size()));
         return false;
     }
-    for (int c = 0; c < count; ++c) {
-        qint64 size = 0;
-        if (!statement.columnSize(c + 1, size, error)) return false;
-        buffers.emplace_back(columns[c], kBlockRows, initialTextBytes(columns[c], size));
-    }
+    for (ValueType type : columns) buffers.emplace_back(type, kBlockRows, kTextSlotBytes);
     return true;
 }
 
@@ -47,20 +34,12 @@ bool bindAll(const Statement& statement, std::vector<ColumnBuffer>& buffers, Err
     return true;
 }
 
-// Grows every column that cut a value of the block; true when one did.
-bool growCutColumns(std::vector<ColumnBuffer>& buffers, qsizetype rows) {
-    bool grown = false;
-    for (ColumnBuffer& buffer : buffers) {
-        qsizetype room = 0;
-        for (qsizetype r = 0; r < rows; ++r) {
-            qsizetype needed = 0;
-            if (buffer.truncated(r, needed)) room = qMax(room, needed);
-        }
-        if (room == 0) continue;
-        buffer.growText(qMax(room, 2 * buffer.textBytes()));
-        grown = true;
-    }
-    return grown;
+// Adapts every column to the block; true when one changed and the rows must
+// be fetched again.
+bool adaptColumns(std::vector<ColumnBuffer>& buffers, qsizetype rows) {
+    bool changed = false;
+    for (ColumnBuffer& buffer : buffers) changed = buffer.adaptTo(rows) || changed;
+    return changed;
 }
 
 bool passBlock(const std::vector<ColumnBuffer>& buffers, qsizetype rows, const RowSink& sink,
@@ -75,7 +54,7 @@ bool passBlock(const std::vector<ColumnBuffer>& buffers, qsizetype rows, const R
     return true;
 }
 
-enum class Pass { Complete, Cut, Failed };
+enum class Pass { Complete, Changed, Failed };
 
 Pass readPass(Statement& statement, std::vector<ColumnBuffer>& buffers, const RowSink& sink,
               Error& error, const std::function<void(qsizetype)>& progress) {
@@ -85,7 +64,7 @@ Pass readPass(Statement& statement, std::vector<ColumnBuffer>& buffers, const Ro
         qsizetype fetched = 0;
         if (!statement.fetchBlock(fetched, error)) return Pass::Failed;
         if (fetched == 0) return Pass::Complete;
-        if (growCutColumns(buffers, fetched)) return Pass::Cut;
+        if (adaptColumns(buffers, fetched)) return Pass::Changed;
         if (!passBlock(buffers, fetched, sink, error)) return Pass::Failed;
         read += fetched;
         if (progress) progress(read);
@@ -105,10 +84,9 @@ bool readRows(Statement& statement, const QList<ValueType>& columns, const RowSi
         !statement.setRowArraySize(kBlockRows, error))
         return false;
     Pass pass = readPass(statement, buffers, sink, error, progress);
-    while (pass == Pass::Cut)
-        pass = statement.closeCursor(error) && statement.execute(error)
-                   ? readPass(statement, buffers, sink, error, progress)
-                   : Pass::Failed;
+    while (pass == Pass::Changed)
+        pass = statement.executeAgain(error) ? readPass(statement, buffers, sink, error, progress)
+                                             : Pass::Failed;
     // The bound arrays go when this function returns.
     Error ignored;
     statement.unbindColumns(ignored);

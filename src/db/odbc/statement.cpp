@@ -99,11 +99,15 @@ std::unique_ptr<Statement> Statement::prepare(Connection& connection, const QStr
     Handle handle;
     if (!Handle::allocate(SQL_HANDLE_STMT, connection.native(), SQL_HANDLE_DBC, handle, error))
         return nullptr;
-    QByteArray text = sql.toUtf8();
-    const SQLRETURN rc =
-        SQLPrepare(handle.get(), reinterpret_cast<SQLCHAR*>(text.data()), SQLINTEGER(text.size()));
-    if (!handle.check(rc, error)) return nullptr;
-    return std::unique_ptr<Statement>(new Statement(std::move(handle)));
+    std::unique_ptr<Statement> statement(new Statement(std::move(handle), sql.toUtf8()));
+    if (!statement->prepareText(error)) return nullptr;
+    return statement;
+}
+
+bool Statement::prepareText(Error& error) {
+    return check(
+        SQLPrepare(handle_.get(), reinterpret_cast<SQLCHAR*>(sql_.data()), SQLINTEGER(sql_.size())),
+        error);
 }
 
 bool Statement::bindParameter(int number, ValueType type, const QVariant& value, Error& error) {
@@ -147,18 +151,12 @@ bool Statement::columnCount(int& count, Error& error) const {
     return true;
 }
 
-bool Statement::columnSize(int number, qint64& size, Error& error) const {
-    SQLSMALLINT dataType = 0, digits = 0, nullable = 0;
-    SQLULEN columnSize = 0;
-    const SQLRETURN rc = SQLDescribeCol(handle_.get(), SQLUSMALLINT(number), nullptr, 0, nullptr,
-                                        &dataType, &columnSize, &digits, &nullable);
-    if (!check(rc, error)) return false;
-    size = qint64(columnSize);
-    return true;
-}
-
 bool Statement::closeCursor(Error& error) {
     return check(SQLFreeStmt(handle_.get(), SQL_CLOSE), error);
+}
+
+bool Statement::executeAgain(Error& error) {
+    return closeCursor(error) && prepareText(error) && execute(error);
 }
 
 bool Statement::setRowArraySize(qsizetype rows, Error& error) {

@@ -43,9 +43,12 @@ public:
     // for a statement that begins with WITH.
     bool rowCount(qint64& count, Error& error) const;
     bool columnCount(int& count, Error& error) const;
-    // The column size the driver describes for result column `number` (from 1).
-    bool columnSize(int number, qint64& size, Error& error) const;
     bool closeCursor(Error& error);
+    // Closes the cursor and runs the query again from its first row, with the
+    // same parameters. The SQLite driver, stepping through a result, goes on
+    // from where the closed cursor stopped when a statement is only executed
+    // again, so the query is prepared anew.
+    bool executeAgain(Error& error);
 
     // Column-wise bound arrays of `rows` rows per fetch.
     bool setRowArraySize(qsizetype rows, Error& error);
@@ -57,9 +60,11 @@ public:
     bool check(SQLRETURN rc, Error& error) const { return handle_.check(rc, error); }
 
 private:
-    explicit Statement(Handle handle) : handle_(std::move(handle)) {}
+    Statement(Handle handle, QByteArray sql) : handle_(std::move(handle)), sql_(std::move(sql)) {}
+    bool prepareText(Error& error);
 
     Handle handle_;
+    QByteArray sql_;  // UTF-8
     std::deque<ParameterBuffer> parameters_;
     SQLULEN rowsFetched_ = 0;
 };
