@@ -48,6 +48,14 @@ int ReportColumns::shiftBefore(int left) const {
     return shift;
 }
 
+QString ReportColumns::columnAt(int x) const {
+    for (const Column& c : columns_) {
+        const int left = c.left + shiftBefore(c.left);
+        if (x >= left && x < left + c.width) return c.name;
+    }
+    return QString();
+}
+
 UnitRect ReportColumns::place(const BandItem& item) const {
     UnitRect at = item.rect;
     const QString named =

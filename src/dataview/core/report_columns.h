@@ -24,6 +24,8 @@ public:
     void setWidth(const QString& column, int width);
     // Where the column's label ends.
     int rightEdge(const QString& column) const;
+    // The column whose label spans `x`, empty for none.
+    QString columnAt(int x) const;
     // Where an item stands with the widths as they are.
     UnitRect place(const BandItem& item) const;
 

@@ -98,6 +98,7 @@ const ReportData::Sums& ReportData::sums() const {
             for (double& value : s.perGroup.last()) value = 0.0;
         }
         s.groups.last().lastRow = row;
+        s.groupOf.push_back(int(s.groups.size()) - 1);
         if (hidden(row)) continue;
         for (int i = 0; i < summed.size(); ++i) {
             const std::optional<double> value = numberOf(store_.item(row, columns.at(i)));
@@ -110,14 +111,43 @@ const ReportData::Sums& ReportData::sums() const {
     return *sums_;
 }
 
+// The detail rows of each group, as `shown_` orders and filters them where it
+// does; a group with no row shown has no lines.
+QList<QList<int>> ReportData::groupRows() const {
+    const Sums& s = sums();
+    QList<QList<int>> rows(s.groups.size());
+    if (!shown_ || (shown_->sortColumn() == 0 && !shown_->filtered())) {
+        for (int g = 0; g < s.groups.size(); ++g)
+            for (int row = s.groups.at(g).firstRow; row <= s.groups.at(g).lastRow; ++row)
+                rows[g] << row;
+        return rows;
+    }
+    for (qsizetype i = 0; i < shown_->count(); ++i) {
+        const int row = shown_->storeRow(i);
+        rows[s.groupOf.at(size_t(row - 1))] << row;
+    }
+    return rows;
+}
+
 QList<ReportLine> ReportData::lines() const {
     QList<ReportLine> lines;
-    const QList<ReportGroup>& all = groups();
+    const QList<QList<int>> rows = groupRows();
+    // Sorted on the group's column, the groups come in the order of their rows.
+    QList<int> order;
+    if (shown_ && shown_->sortColumn() > 0 &&
+        shown_->sortColumn() == store_.columnNumber(store_.definition().groupColumn)) {
+        for (qsizetype i = 0; i < shown_->count(); ++i) {
+            const int g = sums().groupOf.at(size_t(shown_->storeRow(i) - 1));
+            if (order.isEmpty() || order.last() != g) order << g;
+        }
+    } else {
+        for (int g = 0; g < rows.size(); ++g) order << g;
+    }
     const bool grouped = !store_.definition().groupColumn.isEmpty();
-    for (int g = 0; g < all.size(); ++g) {
+    for (int g : std::as_const(order)) {
+        if (rows.at(g).isEmpty()) continue;
         if (grouped && bands().groupHeader.height > 0) lines.append({BandKind::GroupHeader, 0, g});
-        for (int row = all.at(g).firstRow; row <= all.at(g).lastRow; ++row)
-            lines.append({BandKind::Detail, row, g});
+        for (int row : rows.at(g)) lines.append({BandKind::Detail, row, g});
         if (grouped && bands().groupTrailer.height > 0)
             lines.append({BandKind::GroupTrailer, 0, g});
     }
@@ -135,8 +165,8 @@ QString ReportData::itemText(const BandItem& item, const ReportLine& line, int p
                              int pageCount) const {
     switch (item.kind) {
         case BandItemKind::Text:
-            if (line.band == BandKind::Summary && shown_ && shown_->filtered() &&
-                item.text.endsWith(u'：'))
+            if ((line.band == BandKind::Summary || line.band == BandKind::GroupTrailer) && shown_ &&
+                shown_->filtered())
                 return u"筛选"_s + item.text;
             return item.text;
         case BandItemKind::Column: {

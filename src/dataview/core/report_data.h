@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace pelx {
 
@@ -42,9 +43,10 @@ public:
     explicit ReportData(const DataStore& store, QObject* parent = nullptr);
 
     const DataStore& store() const { return store_; }
-    // From now on the sums add only the rows `shown` shows, and while it filters
-    // a label of the summary band ending in "：" says so ("筛选合计：", short
-    // enough for the column the label stands in).
+    // From now on the lines follow the order `shown` gives the rows, each group's
+    // rows staying under its header, and the sums add only the rows it shows;
+    // while it filters the labels of the subtotals and totals say so ("筛选合计：",
+    // "筛选小计", short enough for the column the label stands in).
     void followShownRows(const ShownRows& shown);
     const ReportBands& bands() const;
     const QList<ReportGroup>& groups() const;
@@ -65,7 +67,9 @@ private:
         QList<ReportGroup> groups;
         QHash<QString, double> all;
         QList<QHash<QString, double>> perGroup;
+        std::vector<int> groupOf;  // by row - 1
     };
+    QList<QList<int>> groupRows() const;
     const Sums& sums() const;
     void rowsChanged();
 

@@ -3,6 +3,8 @@
 #include "dataview/core/data_store.h"
 #include "dataview/core/sort_keys.h"
 
+#include <algorithm>
+
 namespace pelx {
 
 ShownRows::ShownRows(const DataStore& store, QObject* parent) : QObject(parent), store_(store) {
@@ -49,10 +51,32 @@ void ShownRows::apply() {
         rows_.reserve(size_t(store_.rowCount()));
         for (int row = 1; row <= store_.rowCount(); ++row)
             if (passes(row)) rows_.push_back(row);
-        if (sortColumn_ > 0) sortOnKeys(rows_, sortKeys(store_, sortColumn_, rows_), ascending_);
+        if (sortColumn_ > 0) sortRows();
         indexPositions();
     }
     emit reset();
+}
+
+// A grouped view keeps its groups: its rows sort within their group, and only
+// on the group's own column do the groups themselves change places.
+void ShownRows::sortRows() {
+    const std::vector<qint64> keys = sortKeys(store_, sortColumn_, rows_);
+    const int group = store_.columnNumber(store_.definition().groupColumn);
+    if (group <= 0 || group == sortColumn_) {
+        sortOnKeys(rows_, keys, ascending_);
+        return;
+    }
+    size_t first = 0;
+    while (first < rows_.size()) {
+        size_t end = first + 1;
+        while (end < rows_.size() &&
+               store_.item(rows_[end], group) == store_.item(rows_[first], group))
+            ++end;
+        std::vector<int> run(rows_.begin() + first, rows_.begin() + end);
+        sortOnKeys(run, std::vector<qint64>(keys.begin() + first, keys.begin() + end), ascending_);
+        std::copy(run.begin(), run.end(), rows_.begin() + first);
+        first = end;
+    }
 }
 
 bool ShownRows::passes(int row) const {

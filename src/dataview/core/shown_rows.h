@@ -16,7 +16,8 @@ class DataStore;
 // rows as retrieved. The store's rows, their numbers and what a save writes stay
 // as they are. Text sorts in Chinese collation order (by pinyin), numbers by
 // value, dates by date, empty cells last in either direction; equal cells keep
-// their order. A row inserted while sorted or filtered is shown at the end, so
+// their order. A grouped view sorts its rows within each group; a sort on the
+// group's column orders the groups. A row inserted while sorted or filtered is shown at the end, so
 // that it does not move while it is typed into; a retrieval keeps the sort and
 // the filter and applies them to the new rows.
 class ShownRows : public QObject {

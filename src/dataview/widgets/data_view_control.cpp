@@ -235,7 +235,7 @@ DataViewControl::DataViewControl(const ViewDef& definition, DataViewServices ser
         d_->model = grid->gridModel();
         d_->surface = grid;
     } else if (definition.layout == Layout::Grouped) {
-        d_->surface = new ReportWidget(*d_, this);
+        d_->surface = new ReportWidget(*d_, *shown_, this);
     } else {
         d_->surface = new FreeformWidget(*d_, this);
     }

@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +49,24 @@ QString withExtension(const QString& name, const FileType& type) {
     return name + u'.' + type.extension;
 }
 
+// The choice between the filtered rows and every row, below the dialog's own
+// fields; it returns the button of the filtered rows.
+QRadioButton* addRowChoice(QFileDialog& dialog, const FilteredRows& rows) {
+    auto* box = new QGroupBox(u"导出的行"_s, &dialog);
+    box->setObjectName(u"exportRows"_s);
+    auto* filtered = new QRadioButton(u"只导出筛选后的行（%1 行）"_s.arg(rows.shown), box);
+    filtered->setObjectName(u"filteredRows"_s);
+    auto* every = new QRadioButton(u"导出全部行（%1 行）"_s.arg(rows.all), box);
+    every->setObjectName(u"allRows"_s);
+    filtered->setChecked(true);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(filtered);
+    layout->addWidget(every);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    return filtered;
+}
+
 }  // namespace
 
 QStringList exportNameFilters() {
@@ -61,7 +83,8 @@ ExportTarget exportTargetFor(const QString& chosen, ExportFileType shown) {
     return {chosen + u'.' + fileType(shown).extension, shown};
 }
 
-std::optional<ExportTarget> askExportTarget(QWidget* parent, const QString& title) {
+std::optional<ExportTarget> askExportTarget(QWidget* parent, const QString& title,
+                                            std::optional<FilteredRows> filtered) {
     QFileDialog dialog(parent, u"导出"_s);
     // Qt's own dialog speaks the program's language with Qt's translations.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -81,11 +104,13 @@ std::optional<ExportTarget> askExportTarget(QWidget* parent, const QString& titl
                          for (const FileType& t : fileTypes())
                              if (t.filter == filter) name->setText(withExtension(name->text(), t));
                      });
+    QRadioButton* filteredOnly = filtered ? addRowChoice(dialog, *filtered) : nullptr;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     ExportFileType shown = first.type;
     for (const FileType& t : fileTypes())
         if (t.filter == dialog.selectedNameFilter()) shown = t.type;
     ExportTarget target = exportTargetFor(dialog.selectedFiles().first(), shown);
+    target.filteredOnly = !filteredOnly || filteredOnly->isChecked();
     remember(kFolderKey, QFileInfo(target.path).absolutePath());
     return target;
 }

@@ -2,6 +2,7 @@
 
 #include "dataview/core/data_store.h"
 #include "dataview/core/pagination.h"
+#include "dataview/core/shown_rows.h"
 #include "dataview/widgets/column_widths.h"
 #include "dataview/widgets/view_style.h"
 #include "ui/window_units.h"
@@ -41,9 +42,10 @@ ReportColumns rememberedColumns(const ViewDef& view) {
 
 }  // namespace
 
-ReportWidget::ReportWidget(EditHost& host, QWidget* parent)
+ReportWidget::ReportWidget(EditHost& host, ShownRows& shown, QWidget* parent)
     : QAbstractScrollArea(parent),
       host_(host),
+      rows_(shown),
       data_(host.store()),
       columns_(rememberedColumns(host.store().definition())) {
     setFont(viewFont());
@@ -57,6 +59,7 @@ ReportWidget::ReportWidget(EditHost& host, QWidget* parent)
                      backgroundColor(host.store().definition().background, colours));
     viewport()->setPalette(colours);
     viewport()->setMouseTracking(true);
+    data_.followShownRows(shown);
     connect(&data_, &ReportData::changed, this, &ReportWidget::rebuild);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int page) {
         if (page != page_) showPage(page);
@@ -136,6 +139,7 @@ int ReportWidget::addLine(QWidget* page, const ReportLine& line, int y) {
         // A text cut off by its place shows whole as a tooltip; assistive
         // technology reads the label's whole text anyway.
         if (label->fontMetrics().horizontalAdvance(text) > at.width()) label->setToolTip(text);
+        if (line.band == BandKind::Header) showSortState(*label, item);
         texts << text;
     }
     holder->setAccessibleName(texts.join(u' '));
@@ -206,9 +210,28 @@ QString ReportWidget::edgeAt(QPoint at) const {
     return QString();
 }
 
+// The column whose label in the page header is at a point, empty when none is.
+QString ReportWidget::labelAt(QPoint at) const {
+    if (at.y() < 0 || at.y() >= bandHeight(BandKind::Header)) return QString();
+    return columns_.columnAt(pixelsToUnitsX(at.x() + horizontalScrollBar()->value()));
+}
+
+// The label of the column the rows are sorted on ends in an arrow (up:
+// ascending), and a screen reader hears which way.
+void ReportWidget::showSortState(QLabel& label, const BandItem& item) const {
+    if (item.kind != BandItemKind::Text || !item.name.endsWith(u"_t"_s)) return;
+    const int column = data_.store().columnNumber(item.name.chopped(2));
+    if (column < 1 || column != rows_.sortColumn()) return;
+    label.setText(label.text() + (rows_.ascending() ? u" ▲"_s : u" ▼"_s));
+    label.setAccessibleName(item.text);
+    label.setAccessibleDescription(rows_.ascending() ? u"升序排列"_s : u"降序排列"_s);
+}
+
 void ReportWidget::mousePressEvent(QMouseEvent* event) {
     const QString column = edgeAt(event->position().toPoint());
+    pressedLabel_.clear();
     if (event->button() != Qt::LeftButton || column.isEmpty()) {
+        if (event->button() == Qt::LeftButton) pressedLabel_ = labelAt(event->position().toPoint());
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
@@ -235,6 +258,13 @@ void ReportWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void ReportWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (drag_.column.isEmpty()) {
+        const QString label = std::exchange(pressedLabel_, QString());
+        if (event->button() == Qt::LeftButton && !label.isEmpty() &&
+            label == labelAt(event->position().toPoint())) {
+            const int column = data_.store().columnNumber(label);
+            rows_.sortBy(column, rows_.sortColumn() != column || !rows_.ascending());
+            return;
+        }
         QAbstractScrollArea::mouseReleaseEvent(event);
         return;
     }

@@ -7,7 +7,11 @@
 #include <QAbstractScrollArea>
 #include <QList>
 
+class QLabel;
+
 namespace pelx {
+
+class ShownRows;
 
 // The grouped layout: the report's lines band by band, in pages as high as the
 // control, each page with the page header at its top and the page footer at its
@@ -15,11 +19,13 @@ namespace pelx {
 // Ctrl+Home/Ctrl+End turn the pages. Every item is a label of its own, so that
 // assistive technology reads each cell, and each line carries its whole text.
 // Nothing can be typed into. A column's width is dragged at the right edge of its
-// label in the page header, and remembered for the view.
+// label in the page header, and remembered for the view. A click on a label sorts
+// the rows on its column, again the other way round: the rows within each group,
+// or the groups on the group's column; the label then ends in an arrow.
 class ReportWidget : public QAbstractScrollArea, public ViewSurface {
     Q_OBJECT
 public:
-    ReportWidget(EditHost& host, QWidget* parent);
+    ReportWidget(EditHost& host, ShownRows& shown, QWidget* parent);
 
     int page() const { return page_ + 1; }
     int pageCount() const { return int(pageStarts_.size()); }
@@ -48,8 +54,11 @@ private:
     int bandHeight(BandKind kind) const;
     int addLine(QWidget* page, const ReportLine& line, int y);
     QString edgeAt(QPoint at) const;
+    QString labelAt(QPoint at) const;
+    void showSortState(QLabel& label, const BandItem& item) const;
 
     EditHost& host_;
+    ShownRows& rows_;
     ReportData data_;
     QList<ReportLine> lines_;
     QList<int> pageStarts_{0};
@@ -63,6 +72,7 @@ private:
         int x = 0;       // where the press was
         int width = 0;   // the column's width then
     } drag_;
+    QString pressedLabel_;  // the column whose label a press is on
 };
 
 }  // namespace pelx

@@ -18,6 +18,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace pelx {
@@ -40,7 +42,7 @@ ExportFormat formatOf(ExportFileType type) {
 
 ViewOutput::ViewOutput(DataViewControl& control, QWidget& window, Globals& globals)
     : OutputProvider(&window), control_(control), window_(window), globals_(globals) {
-    if (control.store().definition().layout == Layout::Grid) new ViewSortFilter(control);
+    if (control.store().definition().layout != Layout::Freeform) new ViewSortFilter(control);
     control.contextMenu().addEntries([this](QMenu& menu) { addEntries(menu); });
 }
 
@@ -75,11 +77,21 @@ QString ViewOutput::title() const {
 // Text typed and not yet accepted is not part of the rows: the export leaves it
 // as it is.
 void ViewOutput::exportRows() {
-    if (const std::optional<ExportTarget> target = askExportTarget(&window_, title()))
+    const ShownRows& shown = control_.shownRows();
+    std::optional<FilteredRows> filtered;
+    if (shown.filtered()) filtered = FilteredRows{control_.store().rowCount(), shown.count()};
+    if (const std::optional<ExportTarget> target = askExportTarget(&window_, title(), filtered))
         exportTo(*target);
 }
 
 bool ViewOutput::exportTo(const ExportTarget& target) {
+    // Every row, sorted as shown, when the filtered ones alone are not wanted.
+    std::optional<ShownRows> every;
+    if (!target.filteredOnly && control_.shownRows().filtered()) {
+        every.emplace(control_.store());
+        every->sortBy(control_.shownRows().sortColumn(), control_.shownRows().ascending());
+    }
+    const ShownRows& rows = every ? *every : control_.shownRows();
     if (target.type == ExportFileType::Pdf) {
         return runWriting([&](const ExportHooks& hooks) {
             return writeBeside(target.path, [&](const QString& file) {
@@ -87,7 +99,7 @@ bool ViewOutput::exportTo(const ExportTarget& target) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(file);
                 printer.setDocName(title());
-                ViewPrintout printout(control_.store(), control_.shownRows(), title());
+                ViewPrintout printout(control_.store(), rows, title());
                 setUpPrinter(printer, printout.pages());
                 return printPages(printout.pages(), printer, hooks);
             });
@@ -96,8 +108,8 @@ bool ViewOutput::exportTo(const ExportTarget& target) {
     return runWriting([&](const ExportHooks& hooks) {
         const DataStore& store = control_.store();
         ReportData report(store);
-        report.followShownRows(control_.shownRows());
-        const OutputTable table(store, report, control_.shownRows().order());
+        report.followShownRows(rows);
+        const OutputTable table(store, report, rows.order());
         return exportTable(table, title(), formatOf(target.type), target.path, hooks);
     });
 }

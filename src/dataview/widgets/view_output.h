@@ -29,7 +29,8 @@ public:
     void preview();
     // Asks for the file and writes it.
     void exportRows();
-    // Writes the view to the file in that type; a file that cannot be written
+    // Writes the view to the file in that type, with a filter active its rows
+    // or, as the target says, every row; a file that cannot be written
     // is said in a message naming it and why. True once written.
     bool exportTo(const ExportTarget& target);
 

@@ -1,5 +1,6 @@
 #include "dataview/widgets/view_sort_filter.h"
 
+#include "dataview/core/report_columns.h"
 #include "dataview/core/shown_rows.h"
 #include "dataview/widgets/context_menu.h"
 #include "dataview/widgets/data_view_control.h"
@@ -12,6 +13,16 @@
 using namespace Qt::StringLiterals;
 
 namespace pelx {
+namespace {
+
+// The text of the column's label in the report's page header.
+QString headerLabel(const ViewDef& view, const QString& column) {
+    for (const BandItem& item : view.bands.header.items)
+        if (item.name == column + u"_t"_s) return item.text;
+    return column;
+}
+
+}  // namespace
 
 ViewSortFilter::ViewSortFilter(DataViewControl& control)
     : QObject(&control), control_(control), state_(new QLabel(&control)) {
@@ -27,15 +38,38 @@ ViewSortFilter::ViewSortFilter(DataViewControl& control)
 }
 
 void ViewSortFilter::addEntries(QMenu& menu) {
+    if (control_.store().definition().layout == Layout::Grouped)
+        addColumnChoices(menu);
+    else
+        addCurrentColumnEntries(menu);
+    menu.addAction(u"筛选..."_s, this, &ViewSortFilter::askFilter);
+    menu.addAction(u"取消筛选"_s, this, &ViewSortFilter::clearFilter)
+        ->setEnabled(control_.shownRows().filtered());
+    menu.addSeparator();
+}
+
+void ViewSortFilter::addCurrentColumnEntries(QMenu& menu) {
     const bool onColumn = control_.getcolumn() > 0;
     menu.addAction(u"升序排列"_s, this, [this] { sortOnCurrentColumn(true); })
         ->setEnabled(onColumn);
     menu.addAction(u"降序排列"_s, this, [this] { sortOnCurrentColumn(false); })
         ->setEnabled(onColumn);
-    menu.addAction(u"筛选..."_s, this, &ViewSortFilter::askFilter);
-    menu.addAction(u"取消筛选"_s, this, &ViewSortFilter::clearFilter)
-        ->setEnabled(control_.shownRows().filtered());
-    menu.addSeparator();
+}
+
+// A report has no current column: each way of sorting lists the columns by
+// their labels, for the keyboard as a click on a label does it.
+void ViewSortFilter::addColumnChoices(QMenu& menu) {
+    const DataStore& store = control_.store();
+    const QStringList columns = ReportColumns(store.definition()).names();
+    for (const bool ascending : {true, false}) {
+        QMenu* choices = menu.addMenu(ascending ? u"升序排列"_s : u"降序排列"_s);
+        for (const QString& name : columns) {
+            const int column = store.columnNumber(name);
+            choices->addAction(
+                headerLabel(store.definition(), name), this,
+                [this, column, ascending] { control_.shownRows().sortBy(column, ascending); });
+        }
+    }
 }
 
 void ViewSortFilter::sortOnCurrentColumn(bool ascending) {
