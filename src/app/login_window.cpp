@@ -1,6 +1,7 @@
 #include "app/login_window.h"
 
 #include "app/account_login.h"
+#include "app/history_start.h"
 #include "dataview/core/background_retrieval.h"
 #include "dataview/widgets/data_view_control.h"
 #include "db/refusal.h"
@@ -140,6 +141,7 @@ void LoginWindow::login() {
         return;
     }
     globals_.gs_user = code;
+    startChangeHistory(globals_);
     MainFrame* w_main = openFrame_();
     w_main->setpicture(u"background.bmp"_s, true);
     close();

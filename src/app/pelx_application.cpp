@@ -192,6 +192,7 @@ void PelxApplication::restartAtLogin() {
     } else {
         globals_.gs_user.clear();
         globals_.ls_qx.clear();
+        sqlca.historyAccount.clear();
         login_ = new LoginWindow(globals_, [this] { return openMainFrame(); });
         login_->open();
     }

@@ -60,6 +60,10 @@ public:
     QString dbms;            // "ODBC"
     bool autoCommit = true;  // SQL_ATTR_AUTOCOMMIT
     QString dbParm;          // "ConnectString='DSN=pelx'"
+    // The account whose changes are recorded in the register's change history
+    // (操作日志); empty while nothing is recorded: before a login, or on a register
+    // without the history's table.
+    QString historyAccount;
 
     int connect();
     int disconnect();

@@ -25,8 +25,8 @@ bool hasTables(ServerRegister& server, bool& has, QString* error) {
     return true;
 }
 
-bool refuseRows(ServerRegister& server, QString* error) {
-    for (const QString& table : schemaTables()) {
+bool refuseRows(ServerRegister& server, const QStringList& tables, QString* error) {
+    for (const QString& table : tables) {
         const qint64 rows = server.rowCount(table);
         if (rows < 0) return fail(error, server.lastError());
         if (rows > 0)
@@ -50,14 +50,31 @@ bool copyTable(SqliteFile& file, ServerRegister& server, const QString& table, Q
     return fail(error, failure.isEmpty() ? file.lastError() : failure);
 }
 
-// Borrow/return records copied with their numbers; the next new one follows them.
-bool continueNumbering(ServerRegister& server, QString* error) {
+// Rows copied with their numbers; the next new one follows them.
+bool continueNumbering(ServerRegister& server, const QString& table, QString* error) {
     Row ignored;
+    const QString quoted = server.transaction().dialect().quoted(table);
     const QString sql =
-        u"SELECT setval(pg_get_serial_sequence('\"借还记录\"', '编号'), "
-        u"COALESCE(MAX(\"编号\"), 0) + 1, false) FROM \"借还记录\""_s;
+        u"SELECT setval(pg_get_serial_sequence('%1', '编号'), "
+        u"COALESCE(MAX(\"编号\"), 0) + 1, false) FROM %1"_s.arg(quoted);
     if (server.transaction().selectInto(sql, {}, {ValueType::Decimal}, ignored) == 0) return true;
     return fail(error, server.transaction().sqlErrText());
+}
+
+// A register written before the change history has none to copy; the server's
+// register may lack its table.
+bool copyHistory(SqliteFile& file, ServerRegister& server, QString* error) {
+    QStringList names;
+    if (server.transaction().tableNames(names) != 0)
+        return fail(error, server.transaction().sqlErrText());
+    if (!names.contains(historyTable())) {
+        for (const QString& statement : historyStatements(u"PostgreSQL"_s))
+            if (!server.execute(statement)) return fail(error, server.lastError());
+    } else if (!refuseRows(server, {historyTable()}, error)) {
+        return false;
+    }
+    return copyTable(file, server, historyTable(), error) &&
+           continueNumbering(server, historyTable(), error);
 }
 
 }  // namespace
@@ -70,12 +87,13 @@ bool copyRegisterToServer(const QString& file, const QString& connectString, QSt
     if (!server.connect(connectString)) return fail(error, server.lastError());
     bool has = false;
     if (!hasTables(server, has, error)) return false;
-    if (has && !refuseRows(server, error)) return false;
+    if (has && !refuseRows(server, schemaTables(), error)) return false;
     if (!has && !server.execute(schemaScript(u"PostgreSQL"_s)))
         return fail(error, server.lastError());
     for (const QString& table : schemaTables())
         if (!copyTable(source, server, table, error)) return false;
-    if (!continueNumbering(server, error)) return false;
+    if (!continueNumbering(server, u"借还记录"_s, error)) return false;
+    if (source.hasTable(historyTable()) && !copyHistory(source, server, error)) return false;
     return server.commit() || fail(error, server.lastError());
 }
 

@@ -1,7 +1,8 @@
 #include "register/server_register.h"
 
+#include "model/schema_script.h"
+
 #include <QDate>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -22,17 +23,6 @@ ValueType typeOf(const QVariant& value) {
     return ValueType::Char;
 }
 
-QStringList statementsOf(const QString& script) {
-    static const QRegularExpression comment(u"--[^\n]*"_s);
-    static const QRegularExpression end(u";\\s*(\n|$)"_s);
-    QString plain = script;
-    plain.remove(comment);
-    QStringList statements;
-    for (const QString& s : plain.split(end, Qt::SkipEmptyParts))
-        if (!s.trimmed().isEmpty()) statements << s.trimmed();
-    return statements;
-}
-
 }  // namespace
 
 bool ServerRegister::connect(const QString& connectString) {
@@ -43,7 +33,7 @@ bool ServerRegister::connect(const QString& connectString) {
 }
 
 bool ServerRegister::execute(const QString& sql) {
-    for (const QString& statement : statementsOf(sql))
+    for (const QString& statement : scriptStatements(sql))
         if (sqlca_.execute(statement, {}) != 0) return fail(QString());
     return true;
 }

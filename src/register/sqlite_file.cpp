@@ -86,6 +86,11 @@ bool SqliteFile::insert(const QString& table, const QStringList& columns,
     return ok;
 }
 
+bool SqliteFile::hasTable(const QString& table) {
+    return sqlite3_table_column_metadata(db_, "main", table.toUtf8().constData(), nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 bool SqliteFile::readEach(const QString& table, const Batch& batch) {
     constexpr qsizetype kRowsPerBatch = 1000;
     sqlite3_stmt* statement = nullptr;

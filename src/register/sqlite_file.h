@@ -34,6 +34,9 @@ public:
     bool insert(const QString& table, const QStringList& columns,
                 const QList<QVariantList>& rows) override;
 
+    // Whether the file holds `table`.
+    bool hasTable(const QString& table);
+
     // Every row of `table`, each value as the text SQLite holds (NULL as an
     // invalid QVariant), handed to `batch` a block of rows at a time with the
     // table's column names; stops when `batch` returns false.

@@ -82,6 +82,14 @@ QVariant RunDirectory::storedPassword(const QString& code) {
     return row.isEmpty() ? QVariant() : row.first();
 }
 
+QStringList RunDirectory::tableNames() {
+    Transaction connection;
+    QStringList names;
+    if (!connectTo(connection, connectString()) || connection.tableNames(names) != 0)
+        return {u"(no connection)"_s};
+    return names;
+}
+
 QString RunDirectory::connectString() const {
     return server_ ? server_->connectString() : TestEnvironment::connectString(databaseFile());
 }

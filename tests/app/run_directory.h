@@ -39,6 +39,8 @@ public:
     bool execute(const QString& sql, const QList<QVariant>& values = {});
     // 密码 of an account as a second connection reads it.
     QVariant storedPassword(const QString& code);
+    // The register's tables as a second connection lists them.
+    QStringList tableNames();
 
 private:
     QString connectString() const;

@@ -67,6 +67,8 @@ private slots:
     void columnTypesMatchTheSchema();
     void bothScriptsDeclareTheSameTables();
     void unknownProductHasNoScript();
+    void historyStatementsCreateItsTableAndIndexes_data();
+    void historyStatementsCreateItsTableAndIndexes();
 
 private:
     static void retrievingViews();
@@ -122,15 +124,34 @@ void TstViewsAgainstSchema::bothScriptsDeclareTheSameTables() {
     const QMap<QString, QStringList> sqlite = declaredColumns(pelx::schemaScript(u"SQLite"_s));
     const QMap<QString, QStringList> postgres =
         declaredColumns(pelx::schemaScript(u"PostgreSQL"_s));
-    QCOMPARE(sqlite.size(), 13);
+    QCOMPARE(sqlite.size(), 14);
     QCOMPARE(QStringList(sqlite.keys()), [] {
-        QStringList tables = pelx::schemaTables();
+        QStringList tables = pelx::schemaTables() << pelx::historyTable();
         tables.sort();
         return tables;
     }());
     QCOMPARE(postgres, sqlite);
     QCOMPARE(sqlite.value(u"固定资产"_s).size(), 20);
     QCOMPARE(sqlite.value(u"使用状态"_s), QStringList{u"使用状况"_s});
+}
+
+void TstViewsAgainstSchema::historyStatementsCreateItsTableAndIndexes_data() {
+    QTest::addColumn<QString>("product");
+    QTest::newRow("SQLite") << u"SQLite"_s;
+    QTest::newRow("PostgreSQL") << u"PostgreSQL"_s;
+}
+
+void TstViewsAgainstSchema::historyStatementsCreateItsTableAndIndexes() {
+    QFETCH(QString, product);
+    const QStringList statements = pelx::historyStatements(product);
+    QCOMPARE(statements.size(), 3);
+    QVERIFY(statements.at(0).startsWith(u"CREATE TABLE \"操作日志\" ("_s));
+    QVERIFY(!statements.at(0).contains(u"--"_s));
+    for (const QString& index : statements.sliced(1))
+        QVERIFY(index.startsWith(u"CREATE INDEX"_s) && index.contains(u"ON \"操作日志\""_s));
+    QCOMPARE(declaredColumns(statements.at(0) + u';').value(u"操作日志"_s),
+             QStringList({u"编号"_s, u"时间"_s, u"帐号"_s, u"窗口"_s, u"表名"_s, u"键值"_s,
+                          u"操作"_s, u"内容"_s}));
 }
 
 void TstViewsAgainstSchema::unknownProductHasNoScript() {

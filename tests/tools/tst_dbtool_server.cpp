@@ -87,6 +87,8 @@ class TstDbtoolServer : public QObject {
 private slots:
     void writesARegisterOnTheServer();
     void copyFromMovesEveryValue();
+    void copyFromMovesTheHistory();
+    void copyFromARegisterWithoutTheHistory();
     void copyFromRefusesARegisterThatHoldsRows();
     void copyFromAValueTheServerRefusesLeavesNothing();
     void copyFromNeedsTheServer();
@@ -132,6 +134,44 @@ void TstDbtoolServer::copyFromMovesEveryValue() {
     QCOMPARE(
         db.rows(u"INSERT INTO \"借还记录\" (\"员工姓名\") VALUES ('刘洋') RETURNING \"编号\""_s),
         QStringList{QString::number(highest.toInt() + 1)});
+}
+
+// The entries keep their numbers and times; the next entry follows them.
+void TstDbtoolServer::copyFromMovesTheHistory() {
+    PELX_SERVER_DATABASE(db);
+    pelx::test::TestEnvironment env;
+    const QString file = env.filePath(u"desk.db"_s);
+    QCOMPARE(runTool({u"--demo"_s, file}).exitCode, 0);
+    QCOMPARE(pelx::test::sqliteRows(
+                 file,
+                 u"INSERT INTO 操作日志 (编号, 时间, 帐号, 窗口, 表名, 键值, 操作, 内容) "
+                 u"VALUES (7, '2026-12-31 09:30:00', 'admin', '员工管理', '员工信息', "
+                 u"'E1', '增加', '[{\"列\":\"编号\",\"新值\":\"E1\"}]'), "
+                 u"(9, '2027-01-02 17:05:09', 'czy', NULL, '借还记录', '3', '删除', "
+                 u"'[]')"_s),
+             QStringList());
+    const Run run = runTool({u"--server"_s, serverArgument(db), u"--copy-from"_s, file});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const auto [onFile, onServer] = bothSides(file, db, u"操作日志"_s);
+    QCOMPARE(onFile.size(), 2);
+    QCOMPARE(onServer, onFile);
+    QCOMPARE(db.rows(u"INSERT INTO \"操作日志\" (\"时间\", \"帐号\", \"表名\", \"键值\", "
+                     u"\"操作\") VALUES (LOCALTIMESTAMP(0), 'admin', '员工信息', 'E1', '删除') "
+                     u"RETURNING \"编号\""_s),
+             QStringList{u"10"_s});
+}
+
+// A register written before the change history: the server's has the table, empty.
+void TstDbtoolServer::copyFromARegisterWithoutTheHistory() {
+    PELX_SERVER_DATABASE(db);
+    pelx::test::TestEnvironment env;
+    const QString file = env.filePath(u"desk.db"_s);
+    QCOMPARE(runTool({u"--demo"_s, file}).exitCode, 0);
+    QCOMPARE(pelx::test::sqliteRows(file, u"DROP TABLE 操作日志"_s), QStringList());
+    const Run run = runTool({u"--server"_s, serverArgument(db), u"--copy-from"_s, file});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(count(db, u"操作日志"_s), 0);
+    QCOMPARE(count(db, u"用户管理"_s), 2);
 }
 
 void TstDbtoolServer::copyFromRefusesARegisterThatHoldsRows() {

@@ -1,6 +1,7 @@
--- The register's thirteen tables for SQLite. Text columns are char(50): the data
--- views keep a value within 50 bytes of GBK before sending it. decimal(18,2) keeps
--- the two places of money amounts; dates are stored as 'YYYY-MM-DD'.
+-- The register's thirteen tables for SQLite, and its change history.
+-- Text columns are char(50): the data views keep a value within 50 bytes of GBK
+-- before sending it. decimal(18,2) keeps the two places of money amounts; dates
+-- are stored as 'YYYY-MM-DD'.
 
 CREATE TABLE "类别编号" (
     "类别编号" char(50) NOT NULL PRIMARY KEY
@@ -99,3 +100,20 @@ CREATE TABLE "借还记录" (
     "归还日期" date,
     "备注"     char(50)
 );
+
+-- The change history: one row per row a committed change added, changed or
+-- deleted, written in the change's own transaction. A register written before it
+-- has it added at an administrator's first start (historyStatements()).
+-- 内容 is a JSON array of {"列","原值","新值"}; a password's values are never kept.
+CREATE TABLE "操作日志" (
+    "编号" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "时间" datetime NOT NULL,     -- 'yyyy-MM-dd HH:mm:ss', local time
+    "帐号" char(50) NOT NULL,     -- 用户管理.编号 of the account logged in
+    "窗口" varchar(50),           -- the title of the window the change was made in
+    "表名" varchar(50) NOT NULL,
+    "键值" varchar(255) NOT NULL, -- the row's key as text
+    "操作" char(50) NOT NULL,     -- 增加, 修改 or 删除
+    "内容" text
+);
+CREATE INDEX "操作日志_表名_键值" ON "操作日志" ("表名", "键值");
+CREATE INDEX "操作日志_时间" ON "操作日志" ("时间");
