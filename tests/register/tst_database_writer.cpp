@@ -44,7 +44,7 @@ class TstDatabaseWriter : public QObject {
     Q_OBJECT
 
 private slots:
-    void writesTheThirteenTables();
+    void writesTheThirteenTablesAndTheHistory();
     void fillsEveryCodeTable_data();
     void fillsEveryCodeTable();
     void storesTheAdministratorPasswordAsItsHash();
@@ -68,13 +68,17 @@ private slots:
     void primaryKeysRefuseDuplicates();
 };
 
-void TstDatabaseWriter::writesTheThirteenTables() {
+void TstDatabaseWriter::writesTheThirteenTablesAndTheHistory() {
     RegisterFixture f(false);
     QVERIFY2(f.isReady(), qPrintable(f.error()));
     const QStringList tables = f.texts(
         u"SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"_s);
-    QCOMPARE(setOf(tables), setOf(kTables));
-    QCOMPARE(tables.size(), 13);
+    QCOMPARE(setOf(tables), setOf(QStringList(kTables) << u"操作日志"_s));
+    QCOMPARE(tables.size(), 14);
+    QCOMPARE(f.texts(u"SELECT COUNT(*) FROM 操作日志"_s), QStringList{u"0"_s});
+    QCOMPARE(setOf(f.texts(u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                           u"'操作日志'"_s)),
+             setOf({u"操作日志_表名_键值"_s, u"操作日志_时间"_s}));
 }
 
 void TstDatabaseWriter::fillsEveryCodeTable_data() {
