@@ -35,12 +35,14 @@ void ShownRows::sortBy(int column, bool ascending) {
     sortColumn_ = column >= 1 && column <= store_.columnCount() ? column : 0;
     ascending_ = ascending;
     apply();
+    emit reordered();
 }
 
 void ShownRows::filterBy(const QString& text, int column) {
     filterText_ = text;
     filterColumn_ = column >= 1 && column <= store_.columnCount() ? column : 0;
     apply();
+    emit reordered();
 }
 
 void ShownRows::apply() {

@@ -44,6 +44,7 @@ public:
 
 signals:
     void reset();                 // the rows shown changed all at once
+    void reordered();             // after reset, when a sort or a filter changed them
     void rowInserted(int shown);  // after the store's row was shown there
     void rowRemoved(int shown);   // after the row shown there was removed
 

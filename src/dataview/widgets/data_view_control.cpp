@@ -44,6 +44,8 @@ struct DataViewControl::Private : EditHost {
     void rowInserted(int inserted);
     void rowRemoved(int removed);
     void rowsReset();
+    void shownChanged();
+    int firstShownRow() const;
     void protectChanged(int changed);
     void watchLists();
     void listChanged(int listColumn);
@@ -182,22 +184,37 @@ void DataViewControl::Private::rowRemoved(int removed) {
         surface->showCurrent();
         return;
     }
-    // The current row went: the row after it, or the new last row, is current.
+    // The current row went: the row after it, or the new last row, is current;
+    // the first row shown where the filter hides that one.
     row = qMin(row, q->store_->rowCount());
+    if (row > 0 && q->shown_->shownAt(row) < 0) row = firstShownRow();
     surface->showCurrent();
     emit q->rowfocuschanged(row);
 }
 
+int DataViewControl::Private::firstShownRow() const {
+    return q->shown_->count() > 0 ? q->shown_->storeRow(0) : 0;
+}
+
+// New rows start on the first row shown, in a sorted or filtered grid too.
 void DataViewControl::Private::rowsReset() {
     selection.setAll(0, false);
     surface->dropEdit();
-    const int first = q->store_->rowCount() > 0 ? 1 : 0;
+    const int first = firstShownRow();
     if (first == row) {
         surface->showCurrent();
         if (row > 0) emit q->rowfocuschanged(row);
         return;
     }
     moveCurrent(first, column);
+}
+
+// A row the filter hides is not the current one: what a handler then does to
+// the current row (deleting it) is done to a row the person sees.
+void DataViewControl::Private::shownChanged() {
+    if (row > 0 && q->shown_->shownAt(row) >= 0) return;
+    surface->dropEdit();
+    moveCurrent(firstShownRow(), column);
 }
 
 void DataViewControl::Private::protectChanged(int changed) {
@@ -247,6 +264,7 @@ DataViewControl::DataViewControl(const ViewDef& definition, DataViewServices ser
     connect(store_, &DataStore::rowInserted, this, [this](int row) { d_->rowInserted(row); });
     connect(store_, &DataStore::rowRemoved, this, [this](int row) { d_->rowRemoved(row); });
     connect(store_, &DataStore::reset, this, [this] { d_->rowsReset(); });
+    connect(shown_, &ShownRows::reordered, this, [this] { d_->shownChanged(); });
     connect(store_, &DataStore::protectChanged, this,
             [this](int column) { d_->protectChanged(column); });
     d_->surface->showCurrent();

@@ -163,8 +163,9 @@ bool ListWindow::saveChanges() {
     return true;
 }
 
+// A filter may show no row, and then none is chosen.
 void ListWindow::remove() {
-    if (dw_1->rowcount() < 1) {
+    if (dw_1->rowcount() < 1 || dw_1->getrow() < 1) {
         globals_.messages->message(kTitle, u"当前无记录可删除"_s);
         return;
     }

@@ -47,6 +47,8 @@ private slots:
     void handlersCountRowsAsRetrieved();
     void newRowStaysLast();
     void saveWritesEveryPendingRowOnce();
+    void filterMovesCurrentOffHiddenRow();
+    void retrievalStartsOnFirstShownRow();
 };
 
 void TstGridSort::labelClickSorts_data() {
@@ -167,6 +169,43 @@ void TstGridSort::saveWritesEveryPendingRowOnce() {
     QCOMPARE(dw->update(), 1);  // nothing pending any more
     QCOMPARE(savedItems(f), (QStringList{u"A1 书桌"_s, u"A3 柜子"_s, u"A4 台灯"_s}));
     QCOMPARE(shownCodes(dw), (QStringList{u"A4"_s}));
+}
+
+// The current row is one the person sees: a filter that hides it moves it to
+// the first row shown, and so does a deletion whose next row is hidden, so that
+// what a handler does to the current row it does to a row on screen.
+void TstGridSort::filterMovesCurrentOffHiddenRow() {
+    ControlFixture f;
+    DataViewControl* dw = f.open(itemsGridView());
+    clickCell(dw, 3, 1);
+    QCOMPARE(dw->getrow(), 3);
+    QSignalSpy moved(dw, &DataViewControl::rowfocuschanged);
+    dw->shownRows().filterBy(u"子"_s, 0);  // every row
+    QCOMPARE(dw->getrow(), 3);
+    QCOMPARE(moved.size(), 0);
+    dw->shownRows().filterBy(u"部"_s, 0);  // 财务部 A1, 行政部 A2
+    QCOMPARE(dw->getrow(), 1);
+    QCOMPARE(moved.size(), 1);
+    QCOMPARE(gridOf(dw)->currentIndex().row(), 0);
+    clickCell(dw, 2, 1);
+    QCOMPARE(dw->getrow(), 2);
+    QCOMPARE(dw->deleterow(dw->getrow()), 1);
+    QCOMPARE(dw->getrow(), 1);  // A3 follows in the store, but is hidden
+    QCOMPARE(dw->update(), 1);
+    QCOMPARE(savedItems(f), (QStringList{u"A1 桌子"_s, u"A3 柜子"_s}));
+    dw->shownRows().filterBy(u"无此名称"_s, 0);
+    QCOMPARE(dw->getrow(), 0);
+    dw->shownRows().filterBy(QString(), 0);
+    QCOMPARE(dw->getrow(), 1);
+}
+
+void TstGridSort::retrievalStartsOnFirstShownRow() {
+    ControlFixture f;
+    DataViewControl* dw = f.open(itemsGridView());
+    clickHeader(dw, 2);  // 柜子 A3, 椅子 A2, 桌子 A1
+    QVERIFY(dw->retrieve() > 0);
+    QCOMPARE(dw->getrow(), 3);
+    QCOMPARE(gridOf(dw)->currentIndex().row(), 0);
 }
 
 QTEST_MAIN(TstGridSort)

@@ -1,4 +1,5 @@
 #include "control_test_keys.h"
+#include "dataview/core/shown_rows.h"
 #include "dataview/widgets/data_view_control.h"
 #include "support/lock_holder.h"
 #include "support/sqlite_reader.h"
@@ -57,6 +58,7 @@ private slots:
     void modifyThenSaveWritesTheChange();
     void deleteAsksAndWrites();
     void deleteOnAnEmptyGrid();
+    void deleteWhileFilteredRemovesRowShown();
     void refusedSaveKeepsEveryRow_data();
     void refusedSaveKeepsEveryRow();
     void refusedDeleteStaysPending();
@@ -208,6 +210,28 @@ void TstListWindow::deleteOnAnEmptyGrid() {
     f->click(u"cb_2"_s);
     QCOMPARE(f->messages().texts(), QStringList{u"当前无记录可删除"_s});
     QCOMPARE(f->buttons(), kBrowsing);
+}
+
+// Filtered, 删除 removes the row shown, never the hidden one chosen before; with
+// no row shown there is none to delete.
+void TstListWindow::deleteWhileFilteredRemovesRowShown() {
+    openCodes();
+    DataViewControl* dw = f->dw_1();
+    dw->setrow(3);
+    const QString hidden = dw->getitemstring(3, u"类别编号"_s);
+    const QString shown = dw->getitemstring(1, u"类别编号"_s);
+    dw->shownRows().filterBy(shown, dw->store().columnNumber(u"类别编号"_s));
+    QCOMPARE(dw->shownRows().count(), 1);
+    f->messages().answer({1});
+    f->click(u"cb_2"_s);
+    QCOMPARE(f->messages().texts(), (QStringList{u"您确定要删除所选记录?"_s, u"删除成功"_s}));
+    QVERIFY(!codes(*f).contains(shown));
+    QVERIFY(codes(*f).contains(hidden));
+    f->messages().clear();
+    dw->shownRows().filterBy(u"无此类别"_s, 0);
+    f->click(u"cb_2"_s);
+    QCOMPARE(f->messages().texts(), QStringList{u"当前无记录可删除"_s});
+    QCOMPARE(dw->rowcount(), 5);
 }
 
 void TstListWindow::refusedSaveKeepsEveryRow_data() {
