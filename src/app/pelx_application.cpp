@@ -1,5 +1,6 @@
 #include "app/pelx_application.h"
 
+#include "app/connect_again.h"
 #include "app/logged_message_boxes.h"
 #include "app/login_window.h"
 #include "app/qt_first_start_questions.h"
@@ -64,6 +65,7 @@ bool PelxApplication::open() {
     sqlca.dbms = u"ODBC"_s;
     sqlca.autoCommit = false;
     sqlca.dbParm = u"ConnectString='DSN=pelx'"_s;
+    askBeforeConnectingAgain(sqlca, *messages_);
     sqlca.connect();
     std::optional<QString> problem;
     if (sqlca.sqlCode() != 0) {

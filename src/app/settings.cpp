@@ -64,6 +64,13 @@ bool isTimeout(const QString& text) {
     return whole && ms >= 0 && ms <= kMaxTimeoutMilliseconds;
 }
 
+// A timeout of the server's connection: whole seconds, at most an hour.
+bool isSeconds(const QString& text) {
+    bool whole = false;
+    const int seconds = text.toInt(&whole);
+    return whole && seconds >= 1 && seconds <= 3600;
+}
+
 bool isFileName(const QString& text) {
     return !text.isEmpty() && !text.contains(u'/') && text != u"."_s && text != u".."_s;
 }
@@ -87,6 +94,9 @@ ServerAddress readServer(SettingsReader& read) {
     server.database = read.text(u"server/database"_s, u"pelx"_s, isServerName);
     server.user = read.text(u"server/user"_s, u"dba"_s, isServerName);
     server.sslmode = read.text(u"server/sslmode"_s, u"prefer"_s, isSslMode);
+    server.connectTimeoutSeconds =
+        read.text(u"server/connectTimeout"_s, u"10"_s, isSeconds).toInt();
+    server.queryTimeoutSeconds = read.text(u"server/queryTimeout"_s, u"30"_s, isSeconds).toInt();
     return server;
 }
 

@@ -1,5 +1,7 @@
 #include "db/refusal.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 namespace pelx {
@@ -14,6 +16,10 @@ constexpr int kSqliteConstraint = 19;
 // PostgreSQL's SQLSTATEs.
 const QString kUniqueViolation = u"23505"_s;
 const QString kLockNotAvailable = u"55P03"_s;
+// The connection could not be made, was lost, or the server is shutting down
+// (08002 is the SQLite driver's "connection already in use").
+const QStringList kUnreachable = {u"08001"_s, u"08003"_s, u"08004"_s, u"08006"_s,
+                                  u"08S01"_s, u"57P01"_s, u"57P02"_s, u"57P03"_s};
 
 bool fromSqlite(const Failure& failure) {
     return failure.reason.contains(u"[SQLite]"_s);
@@ -43,18 +49,30 @@ bool isDuplicateKey(const Failure& failure) {
 Refusal refusalOf(const Failure& failure) {
     if (isBusy(failure)) return Refusal::Busy;
     if (isDuplicateKey(failure)) return Refusal::DuplicateKey;
+    if (kUnreachable.contains(failure.sqlState)) return Refusal::Unreachable;
     return Refusal::Other;
 }
 
 QString refusalWords(const Failure& failure) {
-    if (refusalOf(failure) == Refusal::Busy) return u"数据库正被其他程序使用，请稍后再试"_s;
-    return QString();
+    switch (refusalOf(failure)) {
+        case Refusal::Busy:
+            return u"数据库正被其他程序使用，请稍后再试"_s;
+        case Refusal::Unreachable:
+            return u"与数据库服务器的连接已断开，请稍后再试"_s;
+        default:
+            return QString();
+    }
 }
 
 QString explainFailure(const Failure& failure) {
     const QString words = refusalWords(failure);
     if (words.isEmpty()) return failure.reason;
     return words + u'\n' + failure.reason;
+}
+
+QString connectAgainQuestion(const Failure& failure) {
+    return u"与数据库服务器的连接已断开，重新连接未成功：\n"_s + failure.reason.trimmed() +
+           u"\n是否再次连接？"_s;
 }
 
 QString duplicateKeyWords(const QString& label, const QString& value) {

@@ -8,7 +8,7 @@ namespace pelx {
 namespace {
 
 // The driver's connection-string form of a value: in braces, a closing brace
-// doubled. The driver takes braces around the password and ConnSettings only,
+// doubled. The driver takes braces around the password, ConnSettings and pqopt only,
 // not around the port; names are checked to hold none of ";{}".
 QString braced(const QString& value) {
     QString escaped = value;
@@ -21,10 +21,16 @@ QString braced(const QString& value) {
 // UseServerSidePrepare: every statement is prepared once by the server and its
 // parameters sent apart from the text. LFConversion off: a line break is stored as
 // typed. ConnSettings runs when the connection is made; the driver decodes '+'
-// and '%' in it, which the statement has none of.
+// and '%' in it, which the statements have none of. pqopt goes to libpq as it
+// is: connect_timeout ends a connection attempt that gets no answer, and
+// tcp_user_timeout a connection whose data the server does not acknowledge (a
+// cut network), also while waiting for an answer with keepalive probes after
+// KeepaliveTime idle seconds. statement_timeout is the server's limit on one
+// statement.
 QList<std::pair<QString, QString>> serverDriverValues(const ServerAddress& address,
                                                       const QString& password,
                                                       int lockTimeoutMilliseconds) {
+    const int queryMilliseconds = address.queryTimeoutSeconds * 1000;
     return {
         {u"Servername"_s, address.host},
         {u"Port"_s, QString::number(address.port)},
@@ -34,7 +40,13 @@ QList<std::pair<QString, QString>> serverDriverValues(const ServerAddress& addre
         {u"SSLmode"_s, address.sslmode},
         {u"UseServerSidePrepare"_s, u"1"_s},
         {u"LFConversion"_s, u"0"_s},
-        {u"ConnSettings"_s, u"SET lock_timeout = %1"_s.arg(lockTimeoutMilliseconds)},
+        {u"ConnSettings"_s,
+         u"SET lock_timeout = %1; SET statement_timeout = %2"_s.arg(lockTimeoutMilliseconds)
+             .arg(queryMilliseconds)},
+        {u"pqopt"_s, u"connect_timeout=%1 tcp_user_timeout=%2"_s.arg(address.connectTimeoutSeconds)
+                         .arg(queryMilliseconds)},
+        {u"KeepaliveTime"_s, u"5"_s},
+        {u"KeepaliveInterval"_s, u"5"_s},
     };
 }
 
@@ -43,7 +55,7 @@ QString serverConnectString(const ServerAddress& address, const QString& passwor
     QStringList parts{u"Driver="_s + braced(kServerDriverName)};
     for (const auto& [name, value] :
          serverDriverValues(address, password, lockTimeoutMilliseconds)) {
-        const bool free = name == u"Password"_s || name == u"ConnSettings"_s;
+        const bool free = name == u"Password"_s || name == u"ConnSettings"_s || name == u"pqopt"_s;
         parts << name + u'=' + (free ? braced(value) : value);
     }
     return parts.join(u';');

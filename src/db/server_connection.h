@@ -16,6 +16,10 @@ struct ServerAddress {
     QString database;
     QString user;
     QString sslmode = QStringLiteral("prefer");
+    // How long connecting may take, and how long one statement may run or wait
+    // for the server's answer, so that a server gone away holds no window longer.
+    int connectTimeoutSeconds = 10;
+    int queryTimeoutSeconds = 30;
 };
 
 // The PostgreSQL ODBC driver's installed name.

@@ -42,6 +42,18 @@ odbc::Error notConnected() {
     return odbc::Error::ofText(u"the transaction object is not connected"_s);
 }
 
+// SQLSTATE 08S01, communication link failure, as the driver reports a statement
+// on a connection it knows lost.
+odbc::Error connectionLost() {
+    return odbc::Error{{odbc::Diagnostic{
+        u"08S01"_s, 0,
+        u"the connection to the database server was lost; nothing was committed"_s}}};
+}
+
+Failure failureOf(const odbc::Error& error) {
+    return Failure{error.text(), error.nativeCode(), error.sqlState()};
+}
+
 }  // namespace
 
 Transaction::Transaction() : dialect_(SqlDialect::forDbms(u"SQLite"_s)) {}
@@ -85,6 +97,8 @@ int Transaction::disconnect() {
 // full disk or an I/O error has been rolled back by SQLite itself.
 int Transaction::commit() {
     if (!connection_) return fail(notConnected());
+    // The driver commits a lost connection without a word, the changes gone with it.
+    if (changePending_ && connection_->isDead()) return fail(connectionLost());
     odbc::Error error;
     if (!connection_->commit(error)) {
         odbc::Error ignored;
@@ -157,7 +171,7 @@ bool Transaction::reconnect(odbc::Error& error) {
     return true;
 }
 
-bool Transaction::usable(odbc::Error& error) const {
+bool Transaction::usable(odbc::Error& error) {
     if (!connection_) {
         error = notConnected();
         return false;
@@ -166,7 +180,21 @@ bool Transaction::usable(odbc::Error& error) const {
         error = odbc::Error::ofText(file_->changedReason());
         return false;
     }
-    return true;
+    return !connection_->isDead() || connectAgainAfterLoss(error);
+}
+
+bool Transaction::connectAgainAfterLoss(odbc::Error& error) {
+    if (reconnect(error)) return true;
+    while (connectAgainQuestion && connectAgainQuestion(failureOf(error)))
+        if (reconnect(error)) return true;
+    return false;
+}
+
+// Where connecting again fails, the statement's own reason stands.
+bool Transaction::regainedAfterLoss(bool wasIdle) {
+    if (!wasIdle || !connection_->isDead()) return false;
+    odbc::Error ignored;
+    return reconnect(ignored);
 }
 
 bool Transaction::isConnected() const {
@@ -197,6 +225,17 @@ Expected<qint64> Transaction::queryEach(const QString& sql, const QList<Param>& 
                                         const std::function<void(qsizetype)>& progress) {
     odbc::Error error;
     if (!usable(error)) return failure(error);
+    const bool wasIdle = !changePending_;
+    Expected<qint64> read = readEach(sql, params, columns, sink, progress);
+    if (read || !regainedAfterLoss(wasIdle)) return read;
+    if (sink.restart) sink.restart();
+    return readEach(sql, params, columns, sink, progress);
+}
+
+Expected<qint64> Transaction::readEach(const QString& sql, const QList<Param>& params,
+                                       const QList<ValueType>& columns, const RowSink& sink,
+                                       const std::function<void(qsizetype)>& progress) {
+    odbc::Error error;
     // An idle read would end its transaction at once anyway; without parameters
     // it runs with automatic commit on, where the SQLite driver steps through
     // the result row by row (StepAPI=1) instead of first copying all of it as text.
@@ -244,6 +283,8 @@ int Transaction::execute(const QString& sql, const QList<Param>& params) {
 // A save writes row after row with the same statement: it is prepared once and
 // its parameters bound once, later values copied into their buffers, as parsing
 // and binding cost the driver more than executing it.
+// A write that met a lost connection in automatic commit mode may have been
+// committed before the loss: it is not run again.
 Expected<qint64> Transaction::run(const QString& sql, const QList<Param>& params) {
     odbc::Error error;
     if (!usable(error)) return failure(error);
@@ -251,22 +292,30 @@ Expected<qint64> Transaction::run(const QString& sql, const QList<Param>& params
         if (!reconnect(error)) return failure(error);
         reconnectBeforeWrite_ = false;
     }
+    const bool wasIdle = !changePending_ && !autoCommit;
     qint64 rows = 0;
+    if (!write(sql, params, rows, error) &&
+        (!regainedAfterLoss(wasIdle) || !write(sql, params, rows, error)))
+        return failure(error);
+    changePending_ = true;
+    succeed(0, rows);
+    return rows;
+}
+
+bool Transaction::write(const QString& sql, const QList<Param>& params, qint64& rows,
+                        odbc::Error& error) {
     if (!lastWrite_ || lastWriteSql_ != sql) {
         lastWrite_ = odbc::Statement::prepare(*connection_, sql, error);
         lastWriteSql_ = sql;
     }
-    if (!lastWrite_ || !bindAll(*lastWrite_, params, error) || !lastWrite_->execute(error) ||
-        !lastWrite_->rowCount(rows, error)) {
-        lastWrite_.reset();
-        if (dialect_->refusedAsReadOnly(error.nativeCode())) reconnectBeforeWrite_ = true;
-        odbc::Error ignored;
-        endIfIdle(ignored);
-        return failure(error);
-    }
-    changePending_ = true;
-    succeed(0, rows);
-    return rows;
+    if (lastWrite_ && bindAll(*lastWrite_, params, error) && lastWrite_->execute(error) &&
+        lastWrite_->rowCount(rows, error))
+        return true;
+    lastWrite_.reset();
+    if (dialect_->refusedAsReadOnly(error.nativeCode())) reconnectBeforeWrite_ = true;
+    odbc::Error ignored;
+    endIfIdle(ignored);
+    return false;
 }
 
 int Transaction::tableNames(QStringList& names) {
@@ -285,6 +334,7 @@ void Transaction::succeed(int code, qint64 rows) {
     sqlDbCode_ = 0;
     sqlNRows_ = rows;
     sqlErrText_.clear();
+    sqlState_.clear();
 }
 
 int Transaction::fail(const odbc::Error& error) {
@@ -292,12 +342,18 @@ int Transaction::fail(const odbc::Error& error) {
     return sqlCode_;
 }
 
+// The PostgreSQL driver reports some statements that met the server gone as a
+// general error (HY000, "server closed the connection unexpectedly") and knows
+// the connection lost only afterwards: the failure then carries 08S01,
+// communication link failure, as the driver's next call on it would.
 Failure Transaction::failure(const odbc::Error& error) {
     sqlCode_ = -1;
     sqlDbCode_ = error.nativeCode();
     sqlNRows_ = 0;
     sqlErrText_ = error.text();
-    return Failure{sqlErrText_, sqlDbCode_, error.sqlState()};
+    const bool lost = connection_ && connection_->isDead();
+    sqlState_ = lost ? u"08S01"_s : error.sqlState();
+    return lastFailure();
 }
 
 }  // namespace pelx

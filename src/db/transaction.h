@@ -49,6 +49,14 @@ using Row = QVariantList;
 // connected again. A connection that could only read its database is connected
 // again before the next write, so that a file writable again is written. A
 // database file deleted or replaced since connect() is neither read nor written.
+//
+// A connection the database server has dropped (the server stopped, the network
+// cut) fails the statement that meets it, with the driver's text. The next
+// statement connects again by itself, once; when that fails too,
+// connectAgainQuestion decides whether to try once more. A statement that met
+// the loss with nothing pending runs once more on the new connection, so that a
+// read or the first write of a save after the server came back succeeds; with
+// changes pending it fails, as they are gone with the connection.
 class Transaction {
 public:
     Transaction();
@@ -64,6 +72,9 @@ public:
     // (操作日志); empty while nothing is recorded: before a login, or on a register
     // without the history's table.
     QString historyAccount;
+    // Asked, with why, when the connection to the server was lost and connecting
+    // again by itself failed: true to try once more. Unset, the statement fails.
+    std::function<bool(const Failure&)> connectAgainQuestion;
 
     int connect();
     int disconnect();
@@ -75,6 +86,8 @@ public:
     int sqlDbCode() const { return sqlDbCode_; }
     QString sqlErrText() const { return sqlErrText_; }
     qint64 sqlNRows() const { return sqlNRows_; }
+    // The last failure as a value, with its SQLSTATE; empty after a success.
+    Failure lastFailure() const { return Failure{sqlErrText_, sqlDbCode_, sqlState_}; }
 
     // The database file as connect() found it; none for a database that is no file.
     const std::optional<DatabaseFile>& databaseFile() const { return file_; }
@@ -117,8 +130,20 @@ private:
     // `error`, when the read or the ending failed.
     bool endRead(bool read, odbc::Error& error, bool stepped = false);
     Failure failure(const odbc::Error& error);
-    // Whether statements may run now; otherwise `error` tells why not.
-    bool usable(odbc::Error& error) const;
+    // Whether statements may run now, connecting again where the server dropped
+    // the connection; otherwise `error` tells why not.
+    bool usable(odbc::Error& error);
+    // Connects again after the server dropped the connection: by itself, then
+    // while connectAgainQuestion asks for it.
+    bool connectAgainAfterLoss(odbc::Error& error);
+    // Whether a statement that failed with nothing pending before it (`wasIdle`)
+    // met a lost connection, which is now made again; it may then run once more.
+    bool regainedAfterLoss(bool wasIdle);
+    Expected<qint64> readEach(const QString& sql, const QList<Param>& params,
+                              const QList<ValueType>& columns, const RowSink& sink,
+                              const std::function<void(qsizetype)>& progress);
+    // Prepares (once for the same text), binds and executes a write.
+    bool write(const QString& sql, const QList<Param>& params, qint64& rows, odbc::Error& error);
     // Ends whatever transaction the driver or the database holds and checks
     // automatic commit; connects again where that fails. False when neither worked.
     bool settle(odbc::Error& error);
@@ -132,6 +157,7 @@ private:
     int sqlDbCode_ = 0;
     qint64 sqlNRows_ = 0;
     QString sqlErrText_;
+    QString sqlState_;
     bool changePending_ = false;  // a statement has written since the last commit or rollback
     bool reconnectBeforeWrite_ = false;  // a write was refused as the connection only reads
     QString connectString_;

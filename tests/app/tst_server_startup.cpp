@@ -100,7 +100,10 @@ void ServerStartupTest::dataSourceForTheServerWrittenInOrder() {
         {u"SSLmode"_s, u"prefer"_s},
         {u"UseServerSidePrepare"_s, u"1"_s},
         {u"LFConversion"_s, u"0"_s},
-        {u"ConnSettings"_s, u"SET lock_timeout = 3000"_s},
+        {u"ConnSettings"_s, u"SET lock_timeout = 3000; SET statement_timeout = 30000"_s},
+        {u"pqopt"_s, u"connect_timeout=10 tcp_user_timeout=30000"_s},
+        {u"KeepaliveTime"_s, u"5"_s},
+        {u"KeepaliveInterval"_s, u"5"_s},
     };
     QCOMPARE(section(run.env().odbcIni(), u"pelx"_s), expected);
     QCOMPARE(section(run.env().odbcIni(), u"ODBC Data Sources"_s),
@@ -119,6 +122,9 @@ void ServerStartupTest::serverSettingsAreChecked_data() {
     QTest::newRow("no database") << u"server/database"_s << u""_s << u"pelx"_s;
     QTest::newRow("user with a brace") << u"server/user"_s << u"dba}"_s << u"dba"_s;
     QTest::newRow("unknown sslmode") << u"server/sslmode"_s << u"maybe"_s << u"prefer"_s;
+    QTest::newRow("connect timeout zero") << u"server/connectTimeout"_s << u"0"_s << u"10"_s;
+    QTest::newRow("query timeout no number") << u"server/queryTimeout"_s << u"30s"_s << u"30"_s;
+    QTest::newRow("query timeout over an hour") << u"server/queryTimeout"_s << u"3601"_s << u"30"_s;
 }
 
 // The program goes on to a server where nothing listens; only the first message counts.

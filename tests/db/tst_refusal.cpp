@@ -161,6 +161,12 @@ void TstRefusal::otherProductsAreRecognisedBySqlState_data() {
     QTest::newRow("unique violation") << u"23505"_s << 7 << Refusal::DuplicateKey;
     QTest::newRow("lock not available") << u"55P03"_s << 7 << Refusal::Busy;
     QTest::newRow("not null violation") << u"23502"_s << 7 << Refusal::Other;
+    QTest::newRow("cannot connect") << u"08001"_s << 101 << Refusal::Unreachable;
+    QTest::newRow("connection lost") << u"08S01"_s << 35 << Refusal::Unreachable;
+    QTest::newRow("server shutting down") << u"57P01"_s << 35 << Refusal::Unreachable;
+    QTest::newRow("statement timeout") << u"57014"_s << 7 << Refusal::Other;
+    // The SQLite driver's "connection already in use" is no server out of reach.
+    QTest::newRow("connection name in use") << u"08002"_s << 0 << Refusal::Other;
     // SQLite's codes mean nothing from another driver.
     QTest::newRow("native 5") << u"HY000"_s << 5 << Refusal::Other;
     QTest::newRow("native 19") << u"23000"_s << 19 << Refusal::Other;

@@ -30,7 +30,28 @@ std::optional<ServerAddress> configuredServer() {
     return parseServerAddress(named + u" dbname=postgres"_s, ignored);
 }
 
+QString runTestServerScript(const QString& command) {
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    script.start(u"bash"_s, {QStringLiteral(PELX_TEST_SERVER_SCRIPT), command});
+    if (!script.waitForFinished(120000)) return u"test-server.sh %1 did not end"_s.arg(command);
+    if (script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0) return {};
+    return u"test-server.sh %1: "_s.arg(command) + QString::fromUtf8(script.readAll());
+}
+
 }  // namespace
+
+QString takeTestServerDown() {
+    return runTestServerScript(u"down"_s);
+}
+
+QString bringTestServerUp() {
+    return runTestServerScript(u"up"_s);
+}
+
+bool testServerCanStop() {
+    return !qEnvironmentVariable("PELX_TEST_PG_DIR").isEmpty();
+}
 
 bool onServer() {
     return qEnvironmentVariable("PELX_TEST_DATABASE") == u"postgresql"_s;

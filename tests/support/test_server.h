@@ -47,6 +47,16 @@ private:
     QString problem_;
 };
 
+// The test server stopped, or started again on its port, through
+// scripts/test-server.sh, for a test of a server that goes away; empty when it
+// was done, otherwise why not. Such a test runs alone (RUN_SERIAL).
+QString takeTestServerDown();
+QString bringTestServerUp();
+// Whether the test server can be stopped: PELX_TEST_PG_DIR names its directory.
+bool testServerCanStop();
+inline const char* const kTestServerCannotStop =
+    "the test server cannot be stopped: PELX_TEST_PG_DIR is not set";
+
 }  // namespace pelx::test
 
 // Skips every test of a program that runs on the server where no server is

@@ -127,7 +127,7 @@ Result BackgroundRetrieval::connectReader(const Job& job, Transaction& reader) {
     reader.dbms = job.dbms;
     reader.autoCommit = true;
     reader.dbParm = job.dbParm;
-    if (reader.connect() != 0) return Failure{reader.sqlErrText(), reader.sqlDbCode()};
+    if (reader.connect() != 0) return reader.lastFailure();
     return {};
 }
 

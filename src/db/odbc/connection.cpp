@@ -45,6 +45,13 @@ bool Connection::autoCommit(bool& on, Error& error) const {
     return true;
 }
 
+bool Connection::isDead() const {
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    const SQLRETURN rc =
+        SQLGetConnectAttr(handle_.get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
+    return SQL_SUCCEEDED(rc) && dead == SQL_CD_TRUE;
+}
+
 bool Connection::commit(Error& error) {
     return endTransaction(SQL_COMMIT, error);
 }

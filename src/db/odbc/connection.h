@@ -22,6 +22,10 @@ public:
     bool setAutoCommit(bool on, Error& error);
     // Whether the driver runs with automatic commit (SQL_ATTR_AUTOCOMMIT).
     bool autoCommit(bool& on, Error& error) const;
+    // Whether the driver knows the connection lost (SQL_ATTR_CONNECTION_DEAD): the
+    // PostgreSQL driver does after a statement met the server gone; a driver
+    // that cannot tell is taken as connected.
+    bool isDead() const;
     bool commit(Error& error);
     bool rollback(Error& error);
     // The product name the driver reports (SQL_DBMS_NAME): "SQLite", "PostgreSQL".
