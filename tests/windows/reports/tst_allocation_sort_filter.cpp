@@ -10,6 +10,7 @@
 #include "dataview/widgets/view_sort_filter.h"
 #include "report_register.h"
 #include "support/csv_reader.h"
+#include "support/pdf_reader.h"
 #include "windows/reports/allocation_window.h"
 
 #include <QApplication>
@@ -234,6 +235,19 @@ void TstAllocationSortFilter::exportFollowsWhatIsShown() {
                                  u"|财务部|2000.00"_s, u"|人事部|300.00"_s, u"|筛选小计|2300.00"_s,
                                  u"制造费用||"_s, u"|车间|8000.00"_s, u"|仓库|100.00"_s,
                                  u"|筛选小计|8100.00"_s, u"筛选合计||10400.00"_s}));
+    const QString pdfPath = folder.filePath(u"shown.pdf"_s);
+    QVERIFY(output->exportTo({pdfPath, ExportFileType::Pdf}));
+    const std::optional<QStringList> pages = pdfPageTexts(pdfPath);
+    QVERIFY(pages);
+    const QString text = pages->join(u'\n');
+    qsizetype at = 0;
+    for (const QString& words :
+         {u"管理费用"_s, u"财务部"_s, u"人事部"_s, u"筛选小计"_s, u"制造费用"_s, u"车间"_s,
+          u"仓库"_s, u"筛选小计"_s, u"筛选合计"_s}) {
+        at = text.indexOf(words, at);
+        QVERIFY2(at >= 0, qPrintable(words));
+    }
+    QVERIFY(!text.contains(u"行政部"_s));
     const QString allPath = folder.filePath(u"all.csv"_s);
     QVERIFY(output->exportTo({allPath, ExportFileType::Csv, false}));
     lines.clear();
