@@ -256,6 +256,17 @@ QVariant DataStore::item(int row, const QString& column) const {
     return item(row, columnNumber(column));
 }
 
+QVariantList DataStore::items(int row, const QList<int>& columns) const {
+    QList<int> valid;
+    for (int column : columns)
+        if (isCell(row, column)) valid << column - 1;
+    QVariantList found = valid.isEmpty() ? QVariantList() : d_->rows.values(row - 1, valid);
+    if (valid.size() == columns.size()) return found;
+    QVariantList values;
+    for (int column : columns) values << (isCell(row, column) ? found.takeFirst() : QVariant());
+    return values;
+}
+
 QVariant DataStore::originalItem(int row, int column) const {
     return isCell(row, column) ? d_->rows.original(row - 1, column - 1) : QVariant();
 }

@@ -92,6 +92,8 @@ public:
     // an invalid QVariant is NULL.
     QVariant item(int row, int column) const;
     QVariant item(int row, const QString& column) const;
+    // The items of several columns of a row at once, as item() gives each.
+    QVariantList items(int row, const QList<int>& columns) const;
     QVariant originalItem(int row, int column) const;  // as retrieved
     // Sets a value that already has the column's type; refuses values of another
     // type. Text wider than the column is refused by update(), as the database

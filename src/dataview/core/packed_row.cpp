@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -318,6 +319,24 @@ QVariant PackedRow::at(qsizetype column) const {
     readVarint(at);
     for (qsizetype c = 0; c < column; ++c) at = skip(at);
     return read(at);
+}
+
+QVariantList PackedRow::at(const QList<int>& columns) const {
+    const int last = columns.isEmpty() ? -1 : *std::max_element(columns.cbegin(), columns.cend());
+    QVarLengthArray<const char*, 32> starts;
+    const char* at = bytes_.get();
+    readVarint(at);
+    for (int c = 0; c <= last; ++c) {
+        starts.append(at);
+        if (c < last) at = skip(at);
+    }
+    QVariantList values;
+    values.reserve(columns.size());
+    for (int column : columns) {
+        const char* start = starts[column];
+        values.append(read(start));
+    }
+    return values;
 }
 
 QVariantList PackedRow::values() const {

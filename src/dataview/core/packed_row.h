@@ -24,6 +24,8 @@ public:
 
     bool isEmpty() const { return !bytes_; }
     QVariant at(qsizetype column) const;
+    // The values of `columns` (valid ones, in any order), in one walk over the row.
+    QVariantList at(const QList<int>& columns) const;
     QVariantList values() const;
 
 private:

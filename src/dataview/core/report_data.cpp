@@ -7,6 +7,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace pelx {
@@ -78,35 +81,46 @@ const QList<ReportGroup>& ReportData::groups() const {
     return sums().groups;
 }
 
-// One pass over the rows: the group breaks and every sum of every group.
+// One pass over the rows: the group breaks and every sum of every group, added
+// by the summed column's position and named once at the end.
 const ReportData::Sums& ReportData::sums() const {
     if (sums_) return *sums_;
-    Sums s;
     QStringList summed;
     addSummed(bands().groupTrailer, summed);
     addSummed(bands().summary, summed);
     QList<int> columns;
     for (const QString& name : summed) columns << store_.columnNumber(name);
     const int group = store_.columnNumber(store_.definition().groupColumn);
-    for (const QString& name : summed) s.all.insert(name, 0.0);
+    const auto named = [&summed](const std::vector<double>& totals) {
+        QHash<QString, double> byName;
+        for (qsizetype i = 0; i < summed.size(); ++i)
+            byName.insert(summed.at(i), totals[size_t(i)]);
+        return byName;
+    };
+    Sums s;
+    std::vector<double> all(size_t(summed.size()), 0.0);
+    std::vector<double> inGroup(all.size(), 0.0);
     for (int row = 1; row <= store_.rowCount(); ++row) {
         const bool breaks = s.groups.isEmpty() ||
                             (group > 0 && store_.item(row, group) != store_.item(row - 1, group));
         if (breaks) {
+            if (!s.groups.isEmpty()) s.perGroup.append(named(inGroup));
             s.groups.append({row, row});
-            s.perGroup.append(s.all);
-            for (double& value : s.perGroup.last()) value = 0.0;
+            std::fill(inGroup.begin(), inGroup.end(), 0.0);
         }
         s.groups.last().lastRow = row;
         s.groupOf.push_back(int(s.groups.size()) - 1);
         if (hidden(row)) continue;
-        for (int i = 0; i < summed.size(); ++i) {
-            const std::optional<double> value = numberOf(store_.item(row, columns.at(i)));
+        const QVariantList items = store_.items(row, columns);
+        for (size_t i = 0; i < all.size(); ++i) {
+            const std::optional<double> value = numberOf(items.at(qsizetype(i)));
             if (!value) continue;
-            s.all[summed.at(i)] += *value;
-            s.perGroup.last()[summed.at(i)] += *value;
+            all[i] += *value;
+            inGroup[i] += *value;
         }
     }
+    if (!s.groups.isEmpty()) s.perGroup.append(named(inGroup));
+    s.all = named(all);
     sums_ = std::move(s);
     return *sums_;
 }

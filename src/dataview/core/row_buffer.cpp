@@ -47,6 +47,15 @@ QVariantList RowBuffer::values(int row) const {
     return r.edit ? r.edit->values : r.retrieved.values();
 }
 
+QVariantList RowBuffer::values(int row, const QList<int>& columns) const {
+    const Row& r = rows_.at(size_t(row));
+    if (!r.edit) return r.retrieved.at(columns);
+    QVariantList values;
+    values.reserve(columns.size());
+    for (int column : columns) values.append(r.edit->values.at(column));
+    return values;
+}
+
 QVariant RowBuffer::value(int row, int column) const {
     return rows_.at(size_t(row)).current(column);
 }

@@ -35,6 +35,8 @@ public:
     RowStatus status(int row) const { return rows_.at(size_t(row)).status(); }
     QVariantList values(int row) const;
     QVariant value(int row, int column) const;
+    // The values of `columns` (valid ones, in any order) of a row.
+    QVariantList values(int row, const QList<int>& columns) const;
     // As retrieved, or as the database holds it where the row shows another value
     // (see hold); a new row has no retrieved values (invalid QVariant).
     QVariant original(int row, int column) const;

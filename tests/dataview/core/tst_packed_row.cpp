@@ -59,6 +59,10 @@ void TstPackedRow::valuesComeBackAsGiven() {
         QCOMPARE(std::signbit(back.toDouble()), std::signbit(value.toDouble()));
     QCOMPARE(row.at(2), QVariant(7));
     QCOMPARE(row.values(), values);
+    // Several columns in one walk, in any order, the value after the one tested too.
+    QCOMPARE(row.at(QList<int>{2, 1, 0, 2}), (QVariantList{7, value, u"前"_s, 7}));
+    QCOMPARE(row.at(QList<int>{1}), QVariantList{value});
+    QVERIFY(row.at(QList<int>{}).isEmpty());
     const PackedRow copy = row;
     QCOMPARE(copy.values(), values);
 }

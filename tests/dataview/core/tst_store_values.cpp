@@ -380,6 +380,10 @@ void TstStoreValues::itemReaders() {
     QVERIFY(store.getItemString(row, u"无此列"_s).isNull());
     QVERIFY(store.getItemString(2, u"名称"_s).isNull());
     QCOMPARE(store.editText(row, store.columnNumber(u"原值"_s)), u"12.34"_s);
+    const int name = store.columnNumber(u"名称"_s), years = store.columnNumber(u"年限"_s);
+    QCOMPARE(store.items(row, {years, 0, name, 99}),
+             (QVariantList{store.item(row, years), QVariant(), u"桌"_s, QVariant()}));
+    QCOMPARE(store.items(2, {name}), QVariantList{QVariant()});
 }
 
 QTEST_GUILESS_MAIN(TstStoreValues)
