@@ -11,6 +11,9 @@ public:
     QString lastInsertedKey(const QString&, const QString&) const override {
         return u"SELECT last_insert_rowid()"_s;
     }
+    // The database runs inside the program, so each desk of a register file
+    // records its own clock: there is no other.
+    QString currentTime() const override { return u"datetime('now', 'localtime')"_s; }
     bool insertsAsQuery() const override { return true; }
     bool keepsDatabaseInFile() const override { return true; }
     QString beginTransaction() const override { return u"BEGIN"_s; }
@@ -40,6 +43,9 @@ public:
     QString lastInsertedKey(const QString&, const QString&) const override {
         return u"SELECT lastval()"_s;
     }
+    // The server's clock, one for every desk of the register; the time its
+    // transaction began, so that one save's entries share it.
+    QString currentTime() const override { return u"LOCALTIMESTAMP(0)"_s; }
     bool insertsAsQuery() const override { return false; }
     bool keepsDatabaseInFile() const override { return false; }
     QString beginTransaction() const override { return QString(); }
@@ -81,12 +87,23 @@ QString SqlDialect::groupedSums(const QString& table, const QStringList& groupBy
 }
 
 QString SqlDialect::insert(const QString& table, const QStringList& columns, int rows) const {
-    QStringList cols, marks;
-    for (const QString& c : columns) {
-        cols << quoted(c);
-        marks << u"?"_s;
-    }
-    const QString row = u"("_s + marks.join(u", "_s) + u")"_s;
+    QStringList marks;
+    marks.fill(u"?"_s, columns.size());
+    return insertRows(table, columns, u"("_s + marks.join(u", "_s) + u")"_s, rows);
+}
+
+QString SqlDialect::insertStamped(const QString& table, const QString& timeColumn,
+                                  const QStringList& columns, int rows) const {
+    QStringList marks{currentTime()};
+    for (qsizetype i = 0; i < columns.size(); ++i) marks << u"?"_s;
+    return insertRows(table, QStringList{timeColumn} + columns,
+                      u"("_s + marks.join(u", "_s) + u")"_s, rows);
+}
+
+QString SqlDialect::insertRows(const QString& table, const QStringList& columns, const QString& row,
+                               int rows) const {
+    QStringList cols;
+    for (const QString& c : columns) cols << quoted(c);
     QStringList values;
     values.fill(row, rows);
     const QString with = insertsAsQuery() ? u"WITH \"_\" AS (SELECT 1) "_s : QString();

@@ -41,6 +41,10 @@ public:
     // after a WITH clause where the driver needs one (see insertsAsQuery()), so
     // that its row count is then no measure of the rows written.
     QString insert(const QString& table, const QStringList& columns, int rows = 1) const;
+    // insert() of rows whose first column, `timeColumn`, takes the current time
+    // (see currentTime()) and whose other columns are bound.
+    QString insertStamped(const QString& table, const QString& timeColumn,
+                          const QStringList& columns, int rows) const;
     // SELECT c1, ... FROM table WHERE key = ?
     QString selectByKey(const QString& table, const QStringList& columns, const QString& key) const;
     // UPDATE table SET c1 = ?, ... WHERE key = ? AND each compared column is the
@@ -57,6 +61,9 @@ public:
     // inserted last on this connection.
     virtual QString lastInsertedKey(const QString& table, const QString& key) const = 0;
 
+    // The current local time to the second, as an SQL expression.
+    virtual QString currentTime() const = 0;
+
     // Whether an INSERT is written with a leading WITH clause, as the SQLite
     // driver keeps only statements that read as queries prepared and parses any
     // other again at every execute.
@@ -71,6 +78,8 @@ public:
     virtual bool refusedAsReadOnly(int nativeCode) const = 0;
 
 private:
+    QString insertRows(const QString& table, const QStringList& columns, const QString& row,
+                       int rows) const;
     QString byKey(const QString& key, const QList<ComparedColumn>& compared) const;
 };
 

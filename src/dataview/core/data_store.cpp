@@ -195,7 +195,7 @@ Result DataStore::deleteRow(int row) {
     return {};
 }
 
-Result DataStore::update(bool resetFlags) {
+Result DataStore::update(bool resetFlags, const QString& window) {
     d_->unconfirmedKeys.clear();
     d_->unconfirmedHeld.clear();
     if (d_->rows.pendingCount() == 0 && d_->rows.deletedSize() == 0) {
@@ -203,7 +203,7 @@ Result DataStore::update(bool resetFlags) {
         return {};
     }
     if (!transaction_) return Failure{kNotConnected};
-    StoreWriter writer(*transaction_, definition_, d_->rows);
+    StoreWriter writer(*transaction_, definition_, d_->rows, window);
     if (Result written = writer.write(); !written) return written;
     d_->unconfirmedKeys = writer.assignedKeys();
     d_->unconfirmedHeld = writer.held();

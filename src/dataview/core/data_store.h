@@ -76,8 +76,9 @@ public:
     // An UPDATE or DELETE that touches no row is a failure. No commit.
     // With resetFlags false a successful write leaves every row pending until
     // resetUpdate(), so that a commit that fails afterwards (and is rolled back)
-    // leaves the rows to be written again.
-    Result update(bool resetFlags = true);
+    // leaves the rows to be written again. The change history names `window` as
+    // where the change was made.
+    Result update(bool resetFlags = true, const QString& window = {});
     // After update(false) and its commit: the rows written are saved.
     void resetUpdate();
 

@@ -3,6 +3,7 @@
 #include "dataview/core/field_name.h"
 #include "dataview/core/item_check.h"
 #include "dataview/core/item_text.h"
+#include "dataview/core/written_changes.h"
 #include "db/refusal.h"
 
 using namespace Qt::StringLiterals;
@@ -20,8 +21,13 @@ QString changedMeanwhile(int row) {
 
 }  // namespace
 
-StoreWriter::StoreWriter(Transaction& transaction, const ViewDef& view, const RowBuffer& rows)
-    : transaction_(transaction), view_(view), rows_(rows), key_(view.columnIndex(view.key)) {
+StoreWriter::StoreWriter(Transaction& transaction, const ViewDef& view, const RowBuffer& rows,
+                         QString window)
+    : transaction_(transaction),
+      view_(view),
+      rows_(rows),
+      window_(std::move(window)),
+      key_(view.columnIndex(view.key)) {
     for (int c = 0; c < view_.columns.size(); ++c)
         if (!view_.columns.at(c).computed) stored_ << c;
 }
@@ -34,7 +40,14 @@ Result StoreWriter::write() {
     if (Result valid = validate(); !valid) return valid;
     if (Result deleted = deleteRows(); !deleted) return deleted;
     if (Result changed = updateRows(); !changed) return changed;
-    return insertRows();
+    if (Result inserted = insertRows(); !inserted) return inserted;
+    return recordWritten();
+}
+
+Result StoreWriter::recordWritten() {
+    if (transaction_.historyAccount.isEmpty()) return {};
+    return recordChanges(transaction_, window_,
+                         writtenChanges({view_, rows_, written_, assignedKeys_, held_}));
 }
 
 // A new row writes every column written back (but a key the database assigns,

@@ -33,9 +33,12 @@ struct HeldValue {
 // finds no row fails the write. A refusal names the row where it can. The buffer
 // itself is left alone: the caller applies the result only when everything went
 // through, so a failed save keeps every pending row.
+// Where the transaction has a history account, each row written is recorded in
+// the change history in the same transaction, under the window named.
 class StoreWriter {
 public:
-    StoreWriter(Transaction& transaction, const ViewDef& view, const RowBuffer& rows);
+    StoreWriter(Transaction& transaction, const ViewDef& view, const RowBuffer& rows,
+                QString window = {});
 
     Result write();
     const QList<AssignedKey>& assignedKeys() const { return assignedKeys_; }
@@ -48,6 +51,7 @@ private:
     Result deleteRows();
     Result updateRows();
     Result insertRows();
+    Result recordWritten();
     // One INSERT of `rows`, which all write the same columns.
     Result insertBatch(const QList<int>& rows);
     Result locateDuplicate(const QList<int>& rows, const Failure& refused);
@@ -66,6 +70,7 @@ private:
     Transaction& transaction_;
     const ViewDef& view_;
     const RowBuffer& rows_;
+    QString window_;
     int key_ = -1;
     QList<QList<int>> written_;  // per row, as writtenColumns(row); empty when unmodified
     QList<int> stored_;          // the columns read from the table, in order

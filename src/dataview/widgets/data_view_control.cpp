@@ -11,6 +11,7 @@
 #include "dataview/widgets/row_selection.h"
 #include "dataview/widgets/tab_order.h"
 #include "dataview/widgets/view_style.h"
+#include "dataview/widgets/window_title.h"
 #include "ui/message_boxes.h"
 
 #include <QHash>
@@ -297,7 +298,7 @@ int DataViewControl::deleterow(int row) {
 }
 
 int DataViewControl::update(bool resetflag) {
-    return d_->answer(store_->update(resetflag));
+    return d_->answer(store_->update(resetflag, titleAbove(this)));
 }
 
 int DataViewControl::resetupdate() {

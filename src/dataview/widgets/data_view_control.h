@@ -45,7 +45,8 @@ public:
     int insertrow(int before);
     int deleterow(int row);
     // 1 or -1. With resetflag false the rows stay pending until resetupdate(),
-    // to be called once the write is committed.
+    // to be called once the write is committed. The change history names the
+    // title of the window the control is in.
     int update(bool resetflag = true);
     int resetupdate();
     // Takes the text being edited into the current item (raising itemchanged).

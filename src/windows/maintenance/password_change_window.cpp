@@ -1,6 +1,7 @@
 #include "windows/maintenance/password_change_window.h"
 
 #include "dataview/core/item_check.h"
+#include "db/change_history.h"
 #include "db/refusal.h"
 #include "db/transaction.h"
 #include "model/view_catalog.h"
@@ -46,6 +47,13 @@ QLabel* makeLabel(const QString& text, QRect geometry, QLineEdit* field, QWidget
 Result loginCanTake(const QString& password) {
     const ViewDef* login = findView(u"dw_login"_s);
     return checkTypedChar(login->columns.at(login->columnIndex(u"pwd"_s)), password);
+}
+
+// The change history names the change, never the password nor its hash.
+Result recordPasswordChange(Transaction& sqlca, const QString& account) {
+    const RowChange change{
+        u"用户管理"_s, account, ChangeKind::Changed, {passwordChange(u"密码"_s)}};
+    return recordChanges(sqlca, u"密码修改"_s, {change});
 }
 
 }  // namespace
@@ -153,6 +161,8 @@ Result PasswordChangeWindow::writePassword(const QString& xmm) {
     else if (sqlca.sqlNRows() == 0)
         refused = Failure{stored_ ? u"密码已被其他用户修改，请重新输入"_s
                                   : u"账户“%1”已不存在"_s.arg(globals_.gs_user)};
+    else if (Result recorded = recordPasswordChange(sqlca, globals_.gs_user); !recorded)
+        refused = recorded.failure();
     else if (sqlca.commit() != 0)
         refused = Failure{sqlca.sqlErrText(), sqlca.sqlDbCode()};
     else
