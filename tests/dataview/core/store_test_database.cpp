@@ -8,6 +8,12 @@ using namespace Qt::StringLiterals;
 namespace pelx::test {
 
 StoreTestDatabase::StoreTestDatabase() : file_(environment_.filePath(u"store.db"_s)) {
+    if (onServer()) {
+        server_ = std::make_unique<ServerDatabase>();
+        if (!server_->problem().isEmpty()) qWarning("%s", qPrintable(server_->problem()));
+        sqlca_ = connectAgain();
+        return;
+    }
     // An empty file is an empty SQLite database; the driver is told not to create one.
     QFile file(file_);
     if (!file.open(QIODevice::WriteOnly)) qWarning("cannot create the database file");
@@ -19,7 +25,8 @@ std::unique_ptr<Transaction> StoreTestDatabase::connectAgain() const {
     auto transaction = std::make_unique<Transaction>();
     transaction->dbms = u"ODBC"_s;
     transaction->autoCommit = false;
-    transaction->dbParm = u"ConnectString='%1'"_s.arg(TestEnvironment::connectString(file_));
+    transaction->dbParm = u"ConnectString='%1'"_s.arg(
+        server_ ? server_->connectString() : TestEnvironment::connectString(file_));
     if (transaction->connect() != 0) qWarning("connect: %s", qPrintable(transaction->sqlErrText()));
     return transaction;
 }

@@ -2,6 +2,7 @@
 
 #include "db/transaction.h"
 #include "support/test_environment.h"
+#include "support/test_server.h"
 
 #include <QString>
 
@@ -11,6 +12,8 @@ namespace pelx::test {
 
 // A fresh SQLite database file in the test's own directory, reached through the
 // ODBC driver by transactions with automatic commit off, as the program runs.
+// Where the test program runs on the server (onServer()), a fresh database of
+// its own on the test server instead.
 class StoreTestDatabase {
 public:
     StoreTestDatabase();
@@ -26,6 +29,7 @@ public:
 
 private:
     TestEnvironment environment_;
+    std::unique_ptr<ServerDatabase> server_;
     QString file_;
     std::unique_ptr<Transaction> sqlca_;
 };

@@ -25,6 +25,13 @@ QStringList codesOf(const DataStore& store) {
     return codes;
 }
 
+// The codes C00001 ... in one statement, from `first` to `last`.
+QString insertCodes(int first, int last) {
+    QStringList codes;
+    for (int i = first; i <= last; ++i) codes << u"('C%1')"_s.arg(i, 5, 10, QChar(u'0'));
+    return u"INSERT INTO 类别编号 VALUES "_s + codes.join(u", "_s);
+}
+
 }  // namespace
 
 class TstBackgroundRetrieval : public QObject {
@@ -46,9 +53,7 @@ private:
 void TstBackgroundRetrieval::init() {
     db = std::make_unique<StoreTestDatabase>();
     QVERIFY(db->run(codeTableSql()));
-    QVERIFY(
-        db->run(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                "INSERT INTO 类别编号 SELECT printf('C%05d', i) FROM n"_s.arg(kCodes)));
+    QVERIFY(db->run(insertCodes(1, kCodes)));
     store = std::make_unique<DataStore>(codeTableView());
     QVERIFY(store->setTransObject(&db->sqlca()));
 }
@@ -62,9 +67,7 @@ void TstBackgroundRetrieval::cleanup() {
 void TstBackgroundRetrieval::rowsArriveInOnePiece() {
     QVERIFY(db->run(u"DELETE FROM 类别编号 WHERE 类别编号 > 'C00100'"_s));
     QCOMPARE(*store->retrieve(), 100);
-    QVERIFY(
-        db->run(u"WITH RECURSIVE n(i) AS (SELECT 101 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                "INSERT INTO 类别编号 SELECT printf('C%05d', i) FROM n"_s.arg(kCodes)));
+    QVERIFY(db->run(insertCodes(101, kCodes)));
     BackgroundRetrieval retrieval(*store);
     QSignalSpy resets(store.get(), &DataStore::reset);
     QSignalSpy retrieved(&retrieval, &BackgroundRetrieval::retrieved);

@@ -26,8 +26,9 @@ const char* const kRows[] = {
 };
 
 bool createCosts(test::StoreTestDatabase& db) {
-    if (!db.run(u"CREATE TABLE 费用 (编号 char(50) PRIMARY KEY, 类别 char(50), 部门 char(50), "
-                "金额 decimal(18,2), 数量 integer)"_s))
+    // varchar as in the register's schema: a server pads char(50) with blanks.
+    if (!db.run(u"CREATE TABLE 费用 (编号 varchar(50) PRIMARY KEY, 类别 varchar(50), "
+                "部门 varchar(50), 金额 decimal(18,2), 数量 integer)"_s))
         return false;
     for (const char* row : kRows)
         if (!db.run(u"INSERT INTO 费用 VALUES "_s + QString::fromUtf8(row))) return false;
@@ -190,7 +191,11 @@ void TstReportData::computedColumnsFollowTheRowAndArguments() {
     QCOMPARE(store.modifiedCount(), 1);
     QVERIFY(store.update());
     QCOMPARE(store.retrieve({1.0}).valueOr(-1), 6);
-    QCOMPARE(store.displayText(4, 3), u"6.00"_s);
+    // A server gives a row it has changed in another place: found by its key.
+    int changed = 0;
+    for (int row = 1; row <= 6; ++row)
+        if (store.displayText(row, 1) == u"4"_s) changed = row;
+    QCOMPARE(store.displayText(changed, 3), u"6.00"_s);
 }
 
 void TstReportData::missingArgumentFailsTheRetrieval() {

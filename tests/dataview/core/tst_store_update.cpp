@@ -5,6 +5,7 @@
 #include "db/transaction.h"
 #include "store_test_database.h"
 #include "store_test_views.h"
+#include "support/test_server.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -262,7 +263,7 @@ void TstStoreUpdate::failedUpdateKeepsEverythingPending() {
     QSignalSpy updated(&store, &DataStore::updated);
     const Result saved = store.update();
     QCOMPARE(saved.error(),
-             u"类别编号“A”已经存在\n[SQLite]UNIQUE constraint failed: 类别编号.类别编号 (19)"_s);
+             u"类别编号“A”已经存在\n"_s + duplicateKeyText(u"类别编号"_s, u"类别编号"_s, u"A"_s));
     QCOMPARE(updated.count(), 0);
     QCOMPARE(db.sqlca().rollback(), 0);
 
@@ -301,7 +302,7 @@ void TstStoreUpdate::manyNewRowsWrittenInBatches() {
     }
     QVERIFY(store.setItem(300, key, u"N000"_s));  // a duplicate key within a batch
     QCOMPARE(store.update().error(),
-             u"编号“N000”已经存在\n[SQLite]UNIQUE constraint failed: 资产.编号 (19)"_s);
+             u"编号“N000”已经存在\n"_s + duplicateKeyText(u"资产"_s, u"编号"_s, u"N000"_s));
     QCOMPARE(db.sqlca().rollback(), 0);
     QCOMPARE(db.rows(u"SELECT count(*) FROM 资产"_s, {ValueType::Long}), (QList<Row>{{0}}));
 
@@ -389,13 +390,15 @@ void TstStoreUpdate::refusedKeyNamesItsRow_data() {
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QString>("changedFirst");  // the new key of the stored row "A"; "" for none
     QTest::addColumn<QString>("refusal");
-    const QString driver = u"\n[SQLite]UNIQUE constraint failed: 类别编号.类别编号 (19)"_s;
+    const auto refused = [](const QString& key) {
+        return u"类别编号“%1”已经存在\n"_s.arg(key) +
+               duplicateKeyText(u"类别编号"_s, u"类别编号"_s, key);
+    };
     QTest::newRow("added row holds a stored key")
-        << QStringList{u"C"_s, u"B"_s, u"D"_s} << QString() << u"类别编号“B”已经存在"_s + driver;
+        << QStringList{u"C"_s, u"B"_s, u"D"_s} << QString() << refused(u"B"_s);
     QTest::newRow("two added rows hold the same key")
-        << QStringList{u"C"_s, u"D"_s, u"C"_s} << QString() << u"类别编号“C”已经存在"_s + driver;
-    QTest::newRow("stored row takes another's key")
-        << QStringList{} << u"B"_s << u"类别编号“B”已经存在"_s + driver;
+        << QStringList{u"C"_s, u"D"_s, u"C"_s} << QString() << refused(u"C"_s);
+    QTest::newRow("stored row takes another's key") << QStringList{} << u"B"_s << refused(u"B"_s);
     QTest::newRow("added row without a key")
         << QStringList{u"C"_s, QString()} << QString() << u"第4行“类别编号”没有输入数据"_s;
     QTest::newRow("stored row's key removed")
@@ -545,12 +548,14 @@ void TstStoreUpdate::dropDownListsThatCannotBeRead() {
     const Result bound = store.setTransObject(&db.sqlca());
     QVERIFY(!bound);
     QCOMPARE(store.transObject(), &db.sqlca());
-    const QStringList reasons = bound.error().split(u'\n');
-    QCOMPARE(reasons.size(), 2);
-    QVERIFY2(reasons.at(0).startsWith(u"“d_jsyy_label”的下拉列表d_jsyy读取失败:"_s) &&
-                 reasons.at(0).contains(u"减少原因"_s),
-             qPrintable(reasons.at(0)));
-    QCOMPARE(reasons.at(1), u"“d_none_label”的下拉列表d_none没有定义"_s);
+    // One reason a list; the server's text of the first runs over several lines.
+    const QString reasons = bound.error();
+    const qsizetype second = reasons.lastIndexOf(u'\n');
+    const QString first = reasons.left(second);
+    QVERIFY2(first.startsWith(u"“d_jsyy_label”的下拉列表d_jsyy读取失败:"_s) &&
+                 first.contains(u"减少原因"_s) && !first.contains(u"d_none"_s),
+             qPrintable(first));
+    QCOMPARE(reasons.mid(second + 1), u"“d_none_label”的下拉列表d_none没有定义"_s);
     QCOMPARE(store.dropDownStore(1)->rowCount(), 1);
     QCOMPARE(store.dropDownStore(2)->rowCount(), 0);
     QVERIFY(!store.dropDownStore(3));
