@@ -69,8 +69,8 @@ void MainFrame::open() {
 
 void MainFrame::restrictMenu() {
     if (globals_.ls_qx == u"管理员"_s) return;
-    for (const QString& name :
-         {u"m_系统管理"_s, u"m_固定资产导入"_s, u"m_固定资产统计"_s, u"m_折旧费用分配表"_s}) {
+    for (const QString& name : {u"m_系统管理"_s, u"m_固定资产导入"_s, u"m_固定资产统计"_s,
+                                u"m_折旧明细表"_s, u"m_折旧费用分配表"_s}) {
         m_main->entry(name)->setEnabled(false);
     }
 }

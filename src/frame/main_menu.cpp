@@ -59,6 +59,7 @@ const QList<MenuEntry>& menuTree() {
              {u"m_资产借还记录"_s, u"资产借还记录"_s, u"w_zcjh"_s},
              {u"m_固定资产清单"_s, u"固定资产清单"_s, u"w_pelxqd"_s},
              {u"m_固定资产统计"_s, u"固定资产统计"_s, u"w_pelxtj"_s},
+             {u"m_折旧明细表"_s, u"折旧明细表"_s, u"w_zjmx"_s},
              {u"m_折旧费用分配表"_s, u"折旧费用分配表"_s, u"w_zjfp"_s},
          }},
         {MainMenu::kOutputGroup,

@@ -142,8 +142,9 @@ void LoginTest::operatorGetsTheRestrictedMenu() {
     QCOMPARE(l.texts(), QStringList());
     MainFrame* frame = l.frame();
     QVERIFY(frame);
-    QCOMPARE(disabledEntries(*frame), QStringList({u"m_固定资产导入"_s, u"m_固定资产统计"_s,
-                                                   u"m_折旧费用分配表"_s, u"m_系统管理"_s}));
+    QCOMPARE(disabledEntries(*frame),
+             QStringList({u"m_固定资产导入"_s, u"m_固定资产统计"_s, u"m_折旧明细表"_s,
+                          u"m_折旧费用分配表"_s, u"m_系统管理"_s}));
     QCOMPARE(l.run.app().globals().gs_user, u"czy"_s);
     QCOMPARE(l.run.app().globals().ls_qx, u"操作员"_s);
 }

@@ -47,6 +47,7 @@ const QList<std::array<QString, 3>>& menuWindows() {
         {u"m_资产借还记录"_s, u"w_zcjh"_s, u"资产借还记录"_s},
         {u"m_固定资产清单"_s, u"w_pelxqd"_s, u"固定资产清单"_s},
         {u"m_固定资产统计"_s, u"w_pelxtj"_s, u"固定资产统计"_s},
+        {u"m_折旧明细表"_s, u"w_zjmx"_s, u"折旧明细表"_s},
         {u"m_折旧费用分配表"_s, u"w_zjfp"_s, u"折旧费用分配表"_s},
     };
     return rows;
@@ -202,8 +203,8 @@ void MainFrameTest::windowsReachTheHelpLine() {
 void MainFrameTest::rights_data() {
     QTest::addColumn<QString>("rights");
     QTest::addColumn<QStringList>("disabled");
-    const QStringList restricted = {u"m_固定资产导入"_s, u"m_固定资产统计"_s, u"m_折旧费用分配表"_s,
-                                    u"m_系统管理"_s};
+    const QStringList restricted = {u"m_固定资产导入"_s, u"m_固定资产统计"_s, u"m_折旧明细表"_s,
+                                    u"m_折旧费用分配表"_s, u"m_系统管理"_s};
     QStringList sortedRestricted = restricted;
     sortedRestricted.sort();
     QTest::newRow("administrator") << u"管理员"_s << QStringList();
