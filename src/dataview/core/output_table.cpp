@@ -27,24 +27,28 @@ RowOrder retrievedOrder(const DataStore& store) {
     return {store.rowCount(), [](qsizetype shown) { return int(shown) + 1; }};
 }
 
-OutputTable::OutputTable(const DataStore& store, const ReportData& report, RowOrder order)
-    : store_(store), report_(report), order_(std::move(order)) {
+OutputTable::OutputTable(const DataStore& store, const ReportData& report, RowOrder order,
+                         const QHash<QString, int>& widths)
+    : store_(store), report_(report), order_(std::move(order)), placed_(store.definition()) {
     grouped_ = store.definition().layout == Layout::Grouped;
     if (grouped_) {
+        for (auto width = widths.cbegin(); width != widths.cend(); ++width)
+            placed_.setWidth(width.key(), width.value());
         groupedColumns();
         lines_ = report.lines();
     } else {
-        gridColumns();
+        gridColumns(widths);
         summary_ = store.definition().bands.summary.height > 0;
     }
 }
 
 // The visible columns, as the grid shows them.
-void OutputTable::gridColumns() {
+void OutputTable::gridColumns(const QHash<QString, int>& widths) {
     const QList<ColumnDef>& defs = store_.definition().columns;
     for (int c = 0; c < defs.size(); ++c) {
         if (!defs.at(c).visible) continue;
-        columns_.append({defs.at(c).label, defs.at(c).width, defs.at(c).alignment});
+        const int width = widths.value(defs.at(c).name, defs.at(c).width);
+        columns_.append({defs.at(c).label, width, defs.at(c).alignment});
         storeColumns_ << c + 1;
     }
 }
@@ -63,9 +67,10 @@ void OutputTable::groupedColumns() {
     });
     for (const auto& [label, column] : labelled) {
         const ColumnDef& def = store_.definition().columns.at(column - 1);
-        columns_.append({label->text, label->rect.width, def.alignment});
+        const UnitRect at = placed_.place(*label);
+        columns_.append({label->text, at.width, def.alignment});
         storeColumns_ << column;
-        spans_.append({label->rect.x, label->rect.x + label->rect.width});
+        spans_.append({at.x, at.x + at.width});
     }
 }
 
@@ -149,8 +154,9 @@ int OutputTable::columnUnder(const BandItem& item) const {
     }
     int best = -1;
     int most = 0;
+    const UnitRect at = placed_.place(item);
     for (int i = 0; i < spans_.size(); ++i) {
-        const int shared = overlap(spans_.at(i), item.rect.x, item.rect.x + item.rect.width);
+        const int shared = overlap(spans_.at(i), at.x, at.x + at.width);
         if (shared > most) {
             most = shared;
             best = i;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataview/core/report_columns.h"
 #include "dataview/core/report_data.h"
 
 #include <QList>
@@ -49,18 +50,23 @@ struct OutputLine {
 // What a view shows, as a table to write to a file: the columns and then its
 // lines as on screen. A grid gives its rows in their shown order and its totals
 // line; a grouped report its group headers, rows, subtotals and grand totals,
-// each item under the column whose label it stands under. It reads the store and
-// the report's sums when a line is asked for and copies no row.
+// each item under the column whose label it stands under. The columns are as
+// wide as `widths` (window units by column name) says where it names them, as
+// the person dragged them in the window. It reads the store and the report's
+// sums when a line is asked for and copies no row.
 class OutputTable {
 public:
-    OutputTable(const DataStore& store, const ReportData& report, RowOrder order);
+    OutputTable(const DataStore& store, const ReportData& report, RowOrder order,
+                const QHash<QString, int>& widths = {});
 
     const QList<OutputColumn>& columns() const { return columns_; }
+    // A grouped report's columns at their widths.
+    const ReportColumns& reportColumns() const { return placed_; }
     qsizetype lineCount() const;
     OutputLine line(qsizetype index) const;
 
 private:
-    void gridColumns();
+    void gridColumns(const QHash<QString, int>& widths);
     void groupedColumns();
     OutputLine gridRow(int row) const;
     OutputLine gridSummary() const;
@@ -72,6 +78,7 @@ private:
     const DataStore& store_;
     const ReportData& report_;
     RowOrder order_;
+    ReportColumns placed_;  // grouped: where the report's items stand
     bool grouped_ = false;
     QList<OutputColumn> columns_;
     QList<int> storeColumns_;           // the store's column of each output column

@@ -5,9 +5,12 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace pelx {
 
-ReportPages::ReportPages(const ReportData& report) : report_(report) {}
+ReportPages::ReportPages(const ReportData& report, ReportColumns columns)
+    : report_(report), columns_(std::move(columns)) {}
 
 // The right edge of the widest item.
 double ReportPages::contentWidth() const {
@@ -15,7 +18,10 @@ double ReportPages::contentWidth() const {
     int right = 0;
     for (const Band* band : {&bands.header, &bands.groupHeader, &bands.detail, &bands.groupTrailer,
                              &bands.summary, &bands.footer})
-        for (const BandItem& item : band->items) right = qMax(right, item.rect.x + item.rect.width);
+        for (const BandItem& item : band->items) {
+            const UnitRect at = columns_.place(item);
+            right = qMax(right, at.x + at.width);
+        }
     return printX(right);
 }
 
@@ -50,7 +56,7 @@ void ReportPages::paint(QPainter& painter, int page) const {
 double ReportPages::paintLine(QPainter& painter, const ReportLine& line, double y, int page) const {
     const Band& band = bandOf(report_.bands(), line.band);
     for (const BandItem& item : band.items) {
-        const QRectF at = printRect(item.rect).translated(0, y);
+        const QRectF at = printRect(columns_.place(item)).translated(0, y);
         if (item.kind == BandItemKind::Bar) {
             painter.fillRect(at, Qt::black);
             continue;

@@ -3,6 +3,7 @@
 #include "dataview/core/output_table.h"
 #include "dataview/core/report_data.h"
 #include "dataview/core/shown_rows.h"
+#include "dataview/widgets/column_widths.h"
 #include "dataview/widgets/context_menu.h"
 #include "dataview/widgets/data_view_control.h"
 #include "dataview/widgets/export_run.h"
@@ -109,7 +110,8 @@ bool ViewOutput::exportTo(const ExportTarget& target) {
         const DataStore& store = control_.store();
         ReportData report(store);
         report.followShownRows(rows);
-        const OutputTable table(store, report, rows.order());
+        const OutputTable table(store, report, rows.order(),
+                                rememberedColumnWidths(store.definition().name));
         return exportTable(table, title(), formatOf(target.type), target.path, hooks);
     });
 }

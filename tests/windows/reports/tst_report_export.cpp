@@ -1,6 +1,7 @@
 // The reports exported: the statistics and the allocation table written to
 // files and read back by readers of their own, against the figures the
 // windows show.
+#include "dataview/widgets/column_widths.h"
 #include "dataview/widgets/data_view_control.h"
 #include "dataview/widgets/view_output.h"
 #include "report_register.h"
@@ -130,6 +131,7 @@ private slots:
     void allocationTableToXlsx();
     void allocationTableToPdf();
     void statisticsToPdf();
+    void widthsAsDragged();
 
 private:
     std::unique_ptr<ReportRegister> register_;
@@ -377,6 +379,38 @@ void TstReportExport::statisticsToPdf() {
     QVERIFY(pages->last().contains(u"合计："_s));
     const QSizeF size = pdfPageSize(path);
     QVERIFY(size.width() > size.height());
+}
+
+// The columns as wide as the person dragged them: in the workbook and on paper,
+// where the allocation table with a narrow 部门名称 fits an upright page.
+void TstReportExport::widthsAsDragged() {
+    QVERIFY(rememberColumnWidth(u"dw_pelxtj"_s, u"固定资产名称"_s, 1600));
+    QVERIFY(rememberColumnWidth(u"dw_zjfp"_s, u"部门名称"_s, 300));
+    AssetReportWindow statistics(register_->globals(), u"dw_pelxtj"_s);
+    QVERIFY(showStatistics(statistics));
+    const QString sheetPath = QDir::current().filePath(u"统计.xlsx"_s);
+    QVERIFY(viewOutput(&statistics)->exportTo({sheetPath, ExportFileType::Xlsx}));
+    std::optional<QJsonObject> book = readXlsx(sheetPath);
+    QVERIFY(book);
+    QJsonObject widths = (*book)[u"sheets"_s].toArray().first().toObject()[u"widths"_s].toObject();
+    QVERIFY(widths[u"B"_s].toDouble() > 3 * widths[u"A"_s].toDouble());  // 1600 and 398 units
+
+    AllocationWindow allocation(register_->globals());
+    allocation.show();
+    QVERIFY(waitForRetrievals(&allocation));
+    const QString tablePath = QDir::current().filePath(u"分配表.xlsx"_s);
+    QVERIFY(viewOutput(&allocation)->exportTo({tablePath, ExportFileType::Xlsx}));
+    book = readXlsx(tablePath);
+    QVERIFY(book);
+    widths = (*book)[u"sheets"_s].toArray().first().toObject()[u"widths"_s].toObject();
+    QVERIFY(widths[u"B"_s].toDouble() < widths[u"A"_s].toDouble());  // 300 and 713 units
+    const QString pagesPath = QDir::current().filePath(u"分配表.pdf"_s);
+    QVERIFY(viewOutput(&allocation)->exportTo({pagesPath, ExportFileType::Pdf}));
+    const QSizeF size = pdfPageSize(pagesPath);
+    QVERIFY(size.width() < size.height());
+    const std::optional<QStringList> pages = pdfPageTexts(pagesPath);
+    QVERIFY(pages);
+    QVERIFY(pages->first().contains(u"行政部"_s));
 }
 
 QTEST_MAIN(TstReportExport)
