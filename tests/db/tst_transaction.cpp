@@ -2,10 +2,12 @@
 #include "support/lock_holder.h"
 #include "support/sqlite_reader.h"
 #include "support/test_environment.h"
+#include "support/test_server.h"
 #include "support/write_block.h"
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <optional>
@@ -17,6 +19,7 @@ using pelx::Row;
 using pelx::Transaction;
 using pelx::ValueType;
 using pelx::test::LockHolder;
+using pelx::test::onServer;
 using pelx::test::sqliteRows;
 using pelx::test::writableByAnother;
 using pelx::test::WriteBlock;
@@ -25,6 +28,16 @@ namespace {
 
 QString dbParmFor(const QString& databaseFile) {
     return u"ConnectString='%1'"_s.arg(pelx::test::TestEnvironment::connectString(databaseFile));
+}
+
+// A fixture table as the server's schema writes it: integer for long, varchar
+// (which keeps no padding) for char, and the register's money type for decimal(2).
+QString forTheDatabase(QString sql) {
+    if (!onServer()) return sql;
+    sql.replace(QRegularExpression(u"\\blong\\b"_s), u"integer"_s);
+    sql.replace(QRegularExpression(u"\\bchar\\("_s), u"varchar("_s);
+    sql.replace(u"decimal(2)"_s, u"numeric(14,2)"_s);
+    return sql;
 }
 
 QVariant dec(const char* text) {
@@ -37,6 +50,7 @@ class TstTransaction : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -84,12 +98,21 @@ private:
     int deleteAndChange();
 
     std::unique_ptr<pelx::test::TestEnvironment> env_;
+    std::unique_ptr<pelx::test::ServerDatabase> server_;  // where the program runs on the server
     QString dbFile_;
     std::unique_ptr<Transaction> sqlca_;
 };
 
+void TstTransaction::initTestCase() {
+    PELX_SKIP_WITHOUT_SERVER();
+}
+
 void TstTransaction::init() {
     env_ = std::make_unique<pelx::test::TestEnvironment>();
+    if (onServer()) {
+        server_ = std::make_unique<pelx::test::ServerDatabase>();
+        QVERIFY2(server_->problem().isEmpty(), qPrintable(server_->problem()));
+    }
     dbFile_ = env_->filePath(u"fixture.db"_s);
     QFile file(dbFile_);
     QVERIFY(file.open(QIODevice::WriteOnly));  // SQLite takes an empty file as an empty database
@@ -100,20 +123,24 @@ void TstTransaction::init() {
 
 void TstTransaction::cleanup() {
     sqlca_.reset();
+    server_.reset();
     env_.reset();
 }
 
 void TstTransaction::openFixture(Transaction& t, bool autoCommit, int timeout) {
     t.dbms = u"ODBC"_s;
     t.autoCommit = autoCommit;
-    t.dbParm = dbParmFor(dbFile_).replace(u"Timeout=2000"_s, u"Timeout=%1"_s.arg(timeout));
+    t.dbParm = server_
+                   ? u"ConnectString='%1'"_s.arg(pelx::serverConnectString(
+                         server_->address(), pelx::test::ServerDatabase::password(), timeout))
+                   : dbParmFor(dbFile_).replace(u"Timeout=2000"_s, u"Timeout=%1"_s.arg(timeout));
     QCOMPARE(t.connect(), 0);
     QVERIFY(t.isConnected());
-    QCOMPARE(t.dialect().name(), u"SQLite"_s);
+    QCOMPARE(t.dialect().name(), server_ ? u"PostgreSQL"_s : u"SQLite"_s);
 }
 
 void TstTransaction::createTable(const QString& sql) {
-    QCOMPARE(sqlca_->execute(sql, {}), 0);
+    QCOMPARE(sqlca_->execute(forTheDatabase(sql), {}), 0);
     QCOMPARE(sqlca_->commit(), 0);
 }
 
@@ -125,6 +152,7 @@ qint64 TstTransaction::countRows(Transaction& t, const QString& table) {
 }
 
 void TstTransaction::connectReportsMissingDatabaseWithoutCreatingIt() {
+    PELX_FILE_ONLY();
     const QString missing = env_->filePath(u"pelx.db"_s);
     Transaction t;
     t.dbms = u"ODBC"_s;
@@ -243,7 +271,8 @@ void TstTransaction::charValuesTravelAsUtf8() {
     createTable(u"CREATE TABLE t (c char(50))"_s);
     QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (?)"_s, {{ValueType::Char, u"中文"_s}}), 0);
     Row read;
-    QCOMPARE(sqlca_->selectInto(u"SELECT hex(c), length(c) FROM t WHERE c = '中文'"_s, {},
+    const QString hex = onServer() ? u"upper(encode(convert_to(c, 'UTF8'), 'hex'))"_s : u"hex(c)"_s;
+    QCOMPARE(sqlca_->selectInto(u"SELECT %1, length(c) FROM t WHERE c = '中文'"_s.arg(hex), {},
                                 {ValueType::Char, ValueType::Long}, read),
              0);
     QCOMPARE(read, (Row{u"E4B8ADE69687"_s, 2}));
@@ -259,7 +288,7 @@ void TstTransaction::decimalArithmeticStaysExact() {
     Row read;
     QCOMPARE(
         sqlca_->selectInto(
-            u"SELECT a + b, sum(a), sum(a) + sum(b), min(b) * 3 FROM t"_s, {},
+            u"SELECT min(a + b), sum(a), sum(a) + sum(b), min(b) * 3 FROM t"_s, {},
             {ValueType::Decimal, ValueType::Decimal, ValueType::Decimal, ValueType::Decimal}, read),
         0);
     QCOMPARE(read, (Row{dec("0.30"), dec("1.00"), dec("3.00"), dec("0.60")}));
@@ -297,6 +326,7 @@ void TstTransaction::selectReadsEveryBlock() {
 }
 
 void TstTransaction::longTextIsNeverCut() {
+    if (onServer()) QSKIP("a server refuses a text longer than its column");
     // SQLite keeps whatever length it is given; the driver describes char(2) as 2.
     createTable(u"CREATE TABLE t (k long, c char(2))"_s);
     const QString longText = QString(u"折旧"_s).repeated(150) + u"end"_s;
@@ -333,8 +363,9 @@ void TstTransaction::selectIntoResultCodes() {
     QVERIFY(values.isEmpty());
 
     QCOMPARE(sqlca_->selectInto(u"SELECT 编号 FROM 无此表"_s, {}, {ValueType::Char}, values), -1);
-    QVERIFY2(sqlca_->sqlErrText().contains(u"no such table: 无此表"_s),
-             qPrintable(sqlca_->sqlErrText()));
+    const QString missing =
+        onServer() ? u"relation \"无此表\" does not exist"_s : u"no such table: 无此表"_s;
+    QVERIFY2(sqlca_->sqlErrText().contains(missing), qPrintable(sqlca_->sqlErrText()));
 
     QCOMPARE(sqlca_->selectInto(sql, {{ValueType::Char, u"001"_s}}, columns, values), 0);
     QCOMPARE(sqlca_->sqlCode(), 0);
@@ -384,12 +415,17 @@ void TstTransaction::sameStatementWritesRowAfterRow() {
 
 void TstTransaction::failuresCarryTheDriverText() {
     createTable(u"CREATE TABLE t (k long PRIMARY KEY, d decimal(2))"_s);
-    QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1, 'abc')"_s, {}), 0);
+    // SQLite keeps a text in a decimal column; a server refuses it.
+    QCOMPARE(sqlca_->execute(
+                 u"INSERT INTO t VALUES (1, %1)"_s.arg(onServer() ? u"0"_s : u"'abc'"_s), {}),
+             0);
 
     QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1, 0)"_s, {}), -1);
-    QCOMPARE(sqlca_->sqlDbCode(), 19);  // SQLITE_CONSTRAINT
-    QVERIFY2(sqlca_->sqlErrText().contains(u"UNIQUE constraint failed: t.k"_s),
-             qPrintable(sqlca_->sqlErrText()));
+    if (!onServer()) QCOMPARE(sqlca_->sqlDbCode(), 19);  // SQLITE_CONSTRAINT
+    const QString duplicate = onServer()
+                                  ? u"duplicate key value violates unique constraint \"t_pkey\""_s
+                                  : u"UNIQUE constraint failed: t.k"_s;
+    QVERIFY2(sqlca_->sqlErrText().contains(duplicate), qPrintable(sqlca_->sqlErrText()));
     QCOMPARE(sqlca_->sqlNRows(), 0);
 
     QCOMPARE(sqlca_->execute(u"SELEC"_s, {}), -1);
@@ -405,12 +441,14 @@ void TstTransaction::failuresCarryTheDriverText() {
     QVERIFY(!sqlca_->sqlErrText().isEmpty());
 
     // A decimal column holding something else is an error, not a silent zero.
+    if (onServer()) return;
     QCOMPARE(sqlca_->select(u"SELECT d FROM t"_s, {}, {ValueType::Decimal}, rows), -1);
     QVERIFY2(sqlca_->sqlErrText().contains(u"abc"_s), qPrintable(sqlca_->sqlErrText()));
     QVERIFY(rows.isEmpty());
 }
 
 void TstTransaction::writeAgainstALockFailsInsteadOfWaiting() {
+    PELX_FILE_ONLY();
     createTable(u"CREATE TABLE t (k long)"_s);
     QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1)"_s, {}), 0);  // holds the write lock
     Transaction other;
@@ -437,6 +475,7 @@ void TstTransaction::finishedReadHoldsNoLock_data() {
 }
 
 void TstTransaction::finishedReadHoldsNoLock() {
+    PELX_FILE_ONLY();
     QFETCH(QString, sql);
     QFETCH(bool, singleton);
     QFETCH(int, code);
@@ -452,6 +491,7 @@ void TstTransaction::finishedReadHoldsNoLock() {
 }
 
 void TstTransaction::pendingChangeKeepsItsLock() {
+    PELX_FILE_ONLY();
     createTable(u"CREATE TABLE t (k long)"_s);
     QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1)"_s, {}), 0);
     QCOMPARE(countRows(*sqlca_, u"t"_s), 1);
@@ -477,6 +517,7 @@ void TstTransaction::twoConnectionsSaveInTurn() {
 }
 
 void TstTransaction::failedCommitIsRolledBack() {
+    PELX_FILE_ONLY();
     createTable(u"CREATE TABLE t (k long)"_s);
     Transaction t;
     openFixture(t, false, 100);
@@ -491,6 +532,7 @@ void TstTransaction::failedCommitIsRolledBack() {
 }
 
 void TstTransaction::failedWriteWithNothingPendingHoldsNoLock() {
+    PELX_FILE_ONLY();
     createTable(u"CREATE TABLE t (k long)"_s);
     Transaction t;
     openFixture(t, false, 100);
@@ -513,6 +555,7 @@ void TstTransaction::catalogueListsTheTables() {
     QCOMPARE(sqlca_->tableNames(names), 0);
     names.sort();
     QCOMPARE(names, (QStringList{u"t"_s, u"用户管理"_s}));
+    if (onServer()) return;  // what follows is the file's
     QVERIFY(writableByAnother(dbFile_));
 
     QFile file(dbFile_);
@@ -560,6 +603,7 @@ int TstTransaction::deleteAndChange() {
 // disk; the transaction object's rollback still ends in a known state, so that
 // the next save is again one transaction, written whole or not at all.
 void TstTransaction::fullDiskSavesAreAllOrNothing() {
+    PELX_FILE_ONLY();
     createTable(u"CREATE TABLE t (k long PRIMARY KEY, v char(50))"_s);
     QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1, 'a'), (2, 'b')"_s, {}), 0);
     QCOMPARE(sqlca_->commit(), 0);
@@ -594,6 +638,7 @@ void TstTransaction::fullDiskSavesAreAllOrNothing() {
 // A commit that cannot write the file fails with SQLite's I/O error, and SQLite
 // has rolled it back itself.
 void TstTransaction::saveUnderAnImmutableRegisterIsAllOrNothing() {
+    PELX_FILE_ONLY();
     createTable(u"CREATE TABLE t (k long PRIMARY KEY, v char(50))"_s);
     QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1, 'a'), (2, 'b')"_s, {}), 0);
     QCOMPARE(sqlca_->commit(), 0);
@@ -620,6 +665,7 @@ void TstTransaction::saveUnderAnImmutableRegisterIsAllOrNothing() {
 // SQLite opens a file it may not write for reading only and keeps the connection
 // so; a write refused for that connects again before the next one.
 void TstTransaction::registerReadOnlyAtConnectIsWrittenOnceWritable() {
+    PELX_FILE_ONLY();
     createTable(u"CREATE TABLE t (k long PRIMARY KEY, v char(50))"_s);
     sqlca_->disconnect();
     Transaction t;
@@ -645,6 +691,7 @@ void TstTransaction::replacedRegisterIsNeitherReadNorWritten_data() {
 
 // SQLite would go on reading the deleted file through the descriptor it holds.
 void TstTransaction::replacedRegisterIsNeitherReadNorWritten() {
+    PELX_FILE_ONLY();
     QFETCH(bool, replaced);
     createTable(u"CREATE TABLE t (k long PRIMARY KEY, v char(50))"_s);
     QCOMPARE(sqlca_->execute(u"INSERT INTO t VALUES (1, 'a')"_s, {}), 0);
