@@ -54,6 +54,15 @@ QString installerError() {
     return QString::fromLocal8Bit(message);
 }
 
+// Whether the user's file already holds `value` under `name`: no control
+// character is a registry value, so the default read for a missing name is none.
+bool holds(const QByteArray& section, const QByteArray& name, const QByteArray& value) {
+    char read[1024] = {};
+    const int length = SQLGetPrivateProfileString(section.constData(), name.constData(), "\x01",
+                                                  read, sizeof read, "odbc.ini");
+    return length >= 0 && length < int(sizeof read) - 1 && value == read;
+}
+
 }  // namespace
 
 bool isRegistryValue(const QString& value) {
@@ -82,10 +91,14 @@ bool registrySet(const QString& key, const QString& valueName, const QString& va
         return failWith(error, u"%1: a line break or control character in a value"_s.arg(key));
     const QString path = userDataSourceFile();
     if (!makeOwnerOnly(path, error)) return false;
+    // Each write rewrites the whole file: a start over an unchanged data source
+    // reads its values and writes none.
+    const QByteArray sectionText = section->toUtf8(), nameText = valueName.toUtf8(),
+                     valueText = value.toUtf8();
     SQLSetConfigMode(ODBC_USER_DSN);
-    const bool written =
-        SQLWritePrivateProfileString(section->toUtf8().constData(), valueName.toUtf8().constData(),
-                                     value.toUtf8().constData(), "odbc.ini");
+    const bool written = holds(sectionText, nameText, valueText) ||
+                         SQLWritePrivateProfileString(sectionText.constData(), nameText.constData(),
+                                                      valueText.constData(), "odbc.ini");
     SQLSetConfigMode(ODBC_BOTH_DSN);
     if (!written) return failWith(error, u"%1: %2"_s.arg(path, installerError()));
     return makeOwnerOnly(path, error);

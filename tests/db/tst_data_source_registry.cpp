@@ -47,6 +47,7 @@ class TstDataSourceRegistry : public QObject {
 private slots:
     void valuesLandInOrderInTheFileNamedByOdbcini();
     void existingDataSourceIsOverwritten();
+    void valuesAlreadyThereLeaveTheFileAsItIs();
     void keysOutsideTheUserDataSourcesAreRefused_data();
     void keysOutsideTheUserDataSourcesAreRefused();
     void keyNamesIgnoreCase();
@@ -104,6 +105,37 @@ void TstDataSourceRegistry::existingDataSourceIsOverwritten() {
                                            u"[pelx] Database=/old/pelx.db"_s,
                                        }));
     QCOMPARE(permissionsOf(env.odbcIni()), ownerOnly());
+}
+
+// A start over an unchanged data source writes nothing: the file keeps its bytes,
+// comments and blank lines too, and only its permissions are made the owner's.
+void TstDataSourceRegistry::valuesAlreadyThereLeaveTheFileAsItIs() {
+    pelx::test::TestEnvironment env;
+    QFile file(env.odbcIni());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray text =
+        "# mine\n[ODBC Data Sources]\npelx = SQLite3\n\n\n[pelx]\nUid=dba\nPWD=\n";
+    file.write(text);
+    file.close();
+    QVERIFY(file.setPermissions(ownerOnly() | QFile::ReadGroup | QFile::ReadOther));
+
+    QVERIFY(registrySet(kSources, u"pelx"_s, u"SQLite3"_s));
+    QVERIFY(registrySet(kPelx, u"uid"_s, u"dba"_s));
+    QVERIFY(registrySet(kPelx, u"PWD"_s, u""_s));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text);
+    file.close();
+    QCOMPARE(permissionsOf(env.odbcIni()), ownerOnly());
+
+    // A value that differs, in case only, or is missing is written.
+    QVERIFY(registrySet(kPelx, u"Uid"_s, u"DBA"_s));
+    QVERIFY(registrySet(kPelx, u"Debug"_s, u""_s));
+    QCOMPARE(entriesOf(env.odbcIni()), (QStringList{
+                                           u"[ODBC Data Sources] pelx=SQLite3"_s,
+                                           u"[pelx] Uid=DBA"_s,
+                                           u"[pelx] PWD="_s,
+                                           u"[pelx] Debug="_s,
+                                       }));
 }
 
 void TstDataSourceRegistry::keysOutsideTheUserDataSourcesAreRefused_data() {
