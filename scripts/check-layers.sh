@@ -25,6 +25,8 @@ for group in src/windows/*/; do
 done
 # The asset windows are built on the maintenance group's list window.
 allowed[windows/assets]+=" windows/maintenance assetimport spreadsheet"
+# The report windows show the charts of their figures.
+allowed[windows/reports]+=" windows/charts"
 core_only="db text depreciation spreadsheet dataview/core model register assetimport"
 
 status=0

@@ -12,6 +12,7 @@ packages=(
   clang-format xvfb xauth unzip
   file desktop-file-utils appstream
   libxlsxwriter-dev python3-openpyxl poppler-utils
+  qt6-charts-dev libqt6charts6 libqt6opengl6-dev
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -75,6 +75,11 @@ QString ViewOutput::title() const {
     return window_.objectName();
 }
 
+std::unique_ptr<ViewPrintout> ViewOutput::printout(const ShownRows& rows) const {
+    return std::make_unique<ViewPrintout>(control_.store(), rows, title(),
+                                          followingPages_ ? followingPages_() : nullptr);
+}
+
 // Text typed and not yet accepted is not part of the rows: the export leaves it
 // as it is.
 void ViewOutput::exportRows() {
@@ -100,9 +105,9 @@ bool ViewOutput::exportTo(const ExportTarget& target) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(file);
                 printer.setDocName(title());
-                ViewPrintout printout(control_.store(), rows, title());
-                setUpPrinter(printer, printout.pages());
-                return printPages(printout.pages(), printer, hooks);
+                const std::unique_ptr<ViewPrintout> pages = printout(rows);
+                setUpPrinter(printer, pages->pages());
+                return printPages(pages->pages(), printer, hooks);
             });
         });
     }
@@ -130,14 +135,13 @@ bool ViewOutput::runWriting(const std::function<Result(const ExportHooks&)>& wri
 void ViewOutput::print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title());
-    setUpPrinter(printer, ViewPrintout(control_.store(), control_.shownRows(), title()).pages());
+    setUpPrinter(printer, printout(control_.shownRows())->pages());
     QPrintDialog dialog(&printer, &window_);
     if (dialog.exec() != QDialog::Accepted) return;
     rememberPageSetUp(printer);
     runWriting(
         [&](const ExportHooks& hooks) {
-            ViewPrintout printout(control_.store(), control_.shownRows(), title());
-            return printPages(printout.pages(), printer, hooks);
+            return printPages(printout(control_.shownRows())->pages(), printer, hooks);
         },
         u"打印失败："_s);
 }
@@ -146,12 +150,12 @@ void ViewOutput::print() {
 void ViewOutput::preview() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title());
-    setUpPrinter(printer, ViewPrintout(control_.store(), control_.shownRows(), title()).pages());
+    setUpPrinter(printer, printout(control_.shownRows())->pages());
     QPrintPreviewDialog dialog(&printer, &window_);
     dialog.setWindowTitle(u"打印预览 - "_s + title());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* on) {
-        ViewPrintout printout(control_.store(), control_.shownRows(), title());
-        if (Result painted = printPages(printout.pages(), *on); !painted && globals_.messages)
+        if (Result painted = printPages(printout(control_.shownRows())->pages(), *on);
+            !painted && globals_.messages)
             globals_.messages->message(u"提示"_s, u"打印失败："_s + painted.error());
     });
     dialog.exec();

@@ -5,6 +5,7 @@
 #include "ui/output_provider.h"
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 class QWidget;
@@ -12,6 +13,9 @@ class QWidget;
 namespace pelx {
 
 class DataViewControl;
+class PrintPages;
+class ShownRows;
+class ViewPrintout;
 struct Globals;
 
 // The output of a working window's data view: "打印...", "打印预览..." and
@@ -33,10 +37,15 @@ public:
     // or, as the target says, every row; a file that cannot be written
     // is said in a message naming it and why. True once written.
     bool exportTo(const ExportTarget& target);
+    // Pages printed after the view's, and written after them to a PDF (the
+    // window's picture of what the view shows), made anew for each printout.
+    using FollowingPages = std::function<std::unique_ptr<PrintPages>()>;
+    void setFollowingPages(FollowingPages pages) { followingPages_ = std::move(pages); }
 
 private:
     void addEntries(QMenu& menu);
     QString title() const;
+    std::unique_ptr<ViewPrintout> printout(const ShownRows& rows) const;
     // Writes with the help line's progress and Escape; a failure is shown,
     // after `failed`.
     bool runWriting(const std::function<Result(const ExportHooks&)>& write,
@@ -45,6 +54,7 @@ private:
     DataViewControl& control_;
     QWidget& window_;
     Globals& globals_;
+    FollowingPages followingPages_;
 };
 
 }  // namespace pelx

@@ -16,10 +16,11 @@ class ShownRows;
 // The pages of a view on paper, read from its rows as they are now, a grid's as
 // `shown` orders and filters them (its totals over the rows shown): a grouped
 // report in its own layout (ReportPages), a grid or card as a table of its
-// columns (TablePages).
+// columns (TablePages); then the pages of `after`, where there are any.
 class ViewPrintout {
 public:
-    ViewPrintout(const DataStore& store, const ShownRows& shown, const QString& title);
+    ViewPrintout(const DataStore& store, const ShownRows& shown, const QString& title,
+                 std::unique_ptr<PrintPages> after = nullptr);
     ~ViewPrintout();
 
     PrintPages& pages() { return *pages_; }

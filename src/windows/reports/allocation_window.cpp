@@ -5,6 +5,8 @@
 #include "dataview/widgets/window_retrieval.h"
 #include "ui/globals.h"
 #include "ui/window_controls.h"
+#include "windows/charts/allocation_chart.h"
+#include "windows/charts/chart_dock.h"
 #include "windows/reports/report_controls.h"
 
 #include <QPushButton>
@@ -21,7 +23,9 @@ AllocationWindow::AllocationWindow(Globals& globals, QWidget* parent) : QWidget(
     setTabOrder(cb_1, dw_1);
     connect(cb_1, &QPushButton::clicked, this, [this] { closeWindow(this); });
     auto* retrieval = new WindowRetrieval(*dw_1, *this, globals, {dw_1});
-    new ViewOutput(*dw_1, *this, globals);
+    auto* output = new ViewOutput(*dw_1, *this, globals);
+    new ChartDock(u"折旧费用分配图"_s, std::make_unique<AllocationChart>(dw_1->store()), *dw_1,
+                  *output, globals);
     retrieval->repeatWhenActivated();
     retrieval->request({});
 }
