@@ -24,7 +24,7 @@ constexpr int kGap = 4;
 
 // The dock's share of the view's width while it is shown beside it.
 int dockWidth(int full) {
-    return qBound(240, full * 2 / 5, 480);
+    return qBound(240, full * 9 / 20, 520);
 }
 
 }  // namespace

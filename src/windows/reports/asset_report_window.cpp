@@ -43,7 +43,7 @@ void AssetReportWindow::createControls(const QString& view) {
     setTabOrder(cb_2, cb_1);
     em_1->setFocus();  // first in the tab order: the date is what one types here
     retrieval_ = new WindowRetrieval(*dw_1, *this, globals_, {dw_1, cb_1});
-    new ViewOutput(*dw_1, *this, globals_);
+    output_ = new ViewOutput(*dw_1, *this, globals_);
     connect(cb_1, &QPushButton::clicked, this, &AssetReportWindow::retrieve);
     connect(cb_2, &QPushButton::clicked, this, [this] { closeWindow(this); });
 }

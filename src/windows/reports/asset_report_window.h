@@ -10,6 +10,7 @@ namespace pelx {
 
 class DataViewControl;
 class DateMaskEdit;
+class ViewOutput;
 class WindowRetrieval;
 struct Globals;
 
@@ -24,6 +25,7 @@ public:
 
     DataViewControl* report() const { return dw_1; }
     DateMaskEdit* dateField() const { return em_1; }
+    ViewOutput* output() const { return output_; }
     // The same retrieval as on activation: with the date in em_1, in the
     // background (see WindowRetrieval).
     void retrieve();
@@ -42,6 +44,7 @@ private:
     DateMaskEdit* em_1 = nullptr;
     DataViewControl* dw_1 = nullptr;
     WindowRetrieval* retrieval_ = nullptr;
+    ViewOutput* output_ = nullptr;
 };
 
 }  // namespace pelx

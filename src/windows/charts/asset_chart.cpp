@@ -1,0 +1,188 @@
+#include "windows/charts/asset_chart.h"
+
+#include "dataview/core/data_store.h"
+#include "dataview/core/shown_rows.h"
+#include "dataview/widgets/data_view_control.h"
+#include "windows/charts/chart_numbers.h"
+
+#include <QChart>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QFont>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+using namespace Qt::StringLiterals;
+
+namespace pelx {
+namespace {
+
+const QString kBookValue = u"本月末账面净值"_s;
+const QString kThisMonthsDepreciation = u"本月折旧"_s;
+
+QString monthText(const QDate& month) {
+    return month.toString(u"yyyy-MM"_s);
+}
+
+QString figureText(const std::optional<double>& figure) {
+    return figure ? amountText(*figure) : u"无"_s;
+}
+
+qreal timeOf(const QDate& month) {
+    return qreal(month.startOfDay().toMSecsSinceEpoch());
+}
+
+// The legend names the lines; the axes only carry their scales, small, so that
+// a narrow dock leaves the lines room.
+QFont axisFont() {
+    QFont font;
+    font.setPointSize(7);
+    return font;
+}
+
+QValueAxis* valueAxis() {
+    auto* axis = new QValueAxis;
+    axis->setLabelFormat(u"%.0f"_s);
+    axis->setLabelsFont(axisFont());
+    axis->setTickCount(5);
+    return axis;
+}
+
+// From 0 (or below, for negative figures) to a little above the highest, so
+// that an even line stands clear of the top; one unit where all are 0.
+void fitRange(QValueAxis& axis, const QLineSeries& series) {
+    double low = 0.0;
+    double high = 0.0;
+    for (const QPointF& point : series.points()) {
+        low = qMin(low, point.y());
+        high = qMax(high, point.y());
+    }
+    if (high <= low) high = low + 1.0;
+    axis.setRange(low, high + (high - low) * 0.1);
+}
+
+void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+    chart.addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+}  // namespace
+
+DepreciationInputs depreciationInputs(const DataStore& store, int row) {
+    DepreciationInputs inputs;
+    inputs.startDate = store.getItemDate(row, u"开始使用日期"_s);
+    if (const std::optional<double> life = store.getItemNumber(row, u"使用年限"_s))
+        inputs.usefulLife = int(*life);
+    inputs.originalValue = store.getItemNumber(row, u"原值"_s);
+    inputs.rate = store.getItemNumber(row, u"折旧率"_s);
+    if (const QString method = store.getItemString(row, u"折旧方法"_s); !method.isNull())
+        inputs.method = method;
+    return inputs;
+}
+
+int AssetChart::assetRow() const {
+    const int row = control_.getrow();
+    if (row < 1 || control_.shownRows().shownAt(row) < 0) return 0;
+    return row;
+}
+
+QDate AssetChart::thisMonth() const {
+    return monthOf(control_.store().retrievalArguments().value(0).toDate());
+}
+
+QString AssetChart::title() const {
+    const int row = assetRow();
+    if (row == 0) return u"折旧图"_s;
+    const DataStore& store = control_.store();
+    QStringList names{store.getItemString(row, u"固定资产编号"_s),
+                      store.getItemString(row, u"固定资产名称"_s), u"折旧图"_s};
+    names.removeAll(QString());
+    return names.join(u' ');
+}
+
+// "2027-01 本月折旧 95.00，本月末账面净值 3200.00；使用年限内 2025-03 至 2030-03"
+QString AssetChart::caption() const {
+    const int row = assetRow();
+    if (row == 0) return u"没有选中的固定资产"_s;
+    const DepreciationInputs asset = depreciationInputs(control_.store(), row);
+    const DepreciationFigures now = depreciationFigures(asset, thisMonth());
+    QString text = monthText(thisMonth()) + u' ' + kThisMonthsDepreciation + u' ' +
+                   figureText(now.by) + u"，"_s + kBookValue + u' ' + figureText(now.jz);
+    const std::vector<ScheduleMonth> months = usefulLifeSchedule(asset);
+    if (months.empty()) return text + u"；没有使用年限内的各月折旧"_s;
+    return text + u"；使用年限内 "_s + monthText(months.front().month) + u" 至 "_s +
+           monthText(months.back().month);
+}
+
+QString AssetChart::description() const {
+    QString text = title() + u"。"_s + caption() + u"。"_s;
+    const int row = assetRow();
+    if (row == 0) return text;
+    const std::vector<ScheduleMonth> months =
+        usefulLifeSchedule(depreciationInputs(control_.store(), row));
+    if (months.empty()) return text;
+    QStringList lines;
+    for (const ScheduleMonth& month : months)
+        lines << monthText(month.month) + u' ' + figureText(month.figures.by) + u"、"_s +
+                     figureText(month.figures.jz);
+    return text + u"各月"_s + kThisMonthsDepreciation + u"、"_s + kBookValue + u"："_s +
+           lines.join(u"；"_s) + u"。"_s;
+}
+
+std::unique_ptr<QChart> AssetChart::chart() const {
+    auto chart = std::make_unique<QChart>();
+    chart->setTitle(title());
+    const int row = assetRow();
+    if (row == 0) return chart;
+    const std::vector<ScheduleMonth> months =
+        usefulLifeSchedule(depreciationInputs(control_.store(), row));
+    if (months.empty()) return chart;
+
+    auto* bookValue = new QLineSeries;
+    bookValue->setName(kBookValue);
+    auto* depreciation = new QLineSeries;
+    depreciation->setName(kThisMonthsDepreciation);
+    auto* markedValue = new QScatterSeries;
+    markedValue->setName(u"本月（"_s + monthText(thisMonth()) + u"）"_s);
+    markedValue->setMarkerSize(9);
+    auto* markedDepreciation = new QScatterSeries;
+    markedDepreciation->setMarkerSize(9);
+    for (const ScheduleMonth& month : months) {
+        const qreal at = timeOf(month.month);
+        if (month.figures.jz) bookValue->append(at, *month.figures.jz);
+        if (month.figures.by) depreciation->append(at, *month.figures.by);
+        if (month.month != thisMonth()) continue;
+        if (month.figures.jz) markedValue->append(at, *month.figures.jz);
+        if (month.figures.by) markedDepreciation->append(at, *month.figures.by);
+    }
+
+    auto* time = new QDateTimeAxis;
+    time->setFormat(u"yyyy"_s);
+    time->setLabelsFont(axisFont());
+    time->setTickCount(4);
+    time->setRange(months.front().month.startOfDay(), months.back().month.startOfDay());
+    QValueAxis* left = valueAxis();
+    QValueAxis* right = valueAxis();
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(left, Qt::AlignLeft);
+    chart->addAxis(right, Qt::AlignRight);
+    attach(*chart, bookValue, time, left);
+    attach(*chart, depreciation, time, right);
+    attach(*chart, markedValue, time, left);
+    attach(*chart, markedDepreciation, time, right);
+    fitRange(*left, *bookValue);
+    fitRange(*right, *depreciation);
+    markedDepreciation->setColor(markedValue->color());
+    for (QLegendMarker* marker : chart->legend()->markers(markedDepreciation))
+        marker->setVisible(false);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(axisFont());
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    return chart;
+}
+
+}  // namespace pelx
