@@ -2,6 +2,8 @@
 
 #include "dataview/core/data_store.h"
 #include "dataview/core/report_data.h"
+#include "dataview/core/shown_rows.h"
+#include "dataview/widgets/data_view_control.h"
 #include "windows/charts/chart_numbers.h"
 
 #include <QChart>
@@ -30,16 +32,23 @@ QString shareLine(const CategoryShare& share, double total) {
 
 }  // namespace
 
-QList<CategoryShare> categoryShares(const DataStore& allocation) {
-    const ReportData report(allocation);
+QList<CategoryShare> categoryShares(const DataStore& allocation, const ShownRows& shown) {
+    ReportData report(allocation);
+    report.followShownRows(shown);
     QList<CategoryShare> shares;
     const int column = allocation.columnNumber(u"折旧费用类别"_s);
-    for (int group = 0; group < report.groups().size(); ++group) {
-        const int first = report.groups().at(group).firstRow;
-        shares << CategoryShare{allocation.displayText(first, column),
-                                report.sum(kThisMonth, group)};
+    int last = -1;
+    for (const ReportLine& line : report.lines()) {
+        if (line.band != BandKind::Detail || line.group == last) continue;
+        last = line.group;
+        shares << CategoryShare{allocation.displayText(line.row, column),
+                                report.sum(kThisMonth, line.group)};
     }
     return shares;
+}
+
+QList<CategoryShare> AllocationChart::shares() const {
+    return categoryShares(allocation_.store(), allocation_.shownRows());
 }
 
 QString AllocationChart::title() const {
@@ -47,11 +56,12 @@ QString AllocationChart::title() const {
 }
 
 QString AllocationChart::caption() const {
-    const QList<CategoryShare> shares = categoryShares(allocation_);
-    const double total = totalOf(shares);
+    const QList<CategoryShare> categories = shares();
+    const double total = totalOf(categories);
     QStringList parts;
-    for (const CategoryShare& share : shares) parts << shareLine(share, total);
-    QString text = u"本月折旧合计 "_s + amountText(total);
+    for (const CategoryShare& share : categories) parts << shareLine(share, total);
+    const bool filtered = allocation_.shownRows().filtered();
+    QString text = (filtered ? u"本月折旧筛选合计 "_s : u"本月折旧合计 "_s) + amountText(total);
     if (!parts.isEmpty()) text += u"："_s + parts.join(u"，"_s);
     return text;
 }
@@ -61,12 +71,12 @@ QString AllocationChart::description() const {
 }
 
 std::unique_ptr<QChart> AllocationChart::chart() const {
-    const QList<CategoryShare> shares = categoryShares(allocation_);
-    const double total = totalOf(shares);
+    const QList<CategoryShare> categories = shares();
+    const double total = totalOf(categories);
     auto chart = std::make_unique<QChart>();
     chart->setTitle(title());
     auto* pie = new QPieSeries(chart.get());
-    for (const CategoryShare& share : shares) {
+    for (const CategoryShare& share : categories) {
         if (share.amount <= 0.0) continue;
         pie->append(share.category + u' ' + shareText(share.amount / total), share.amount);
     }

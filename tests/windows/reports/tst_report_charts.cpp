@@ -245,11 +245,15 @@ void TstReportCharts::assetChartFollowsTheCurrentRow() {
     QTest::keyClick(grid, Qt::Key_Up);
     QVERIFY2(readDescription(dock).startsWith(u"A2 "_s), qPrintable(readDescription(dock)));
 
+    // A filter that hides the current row moves it to the row shown.
     dw->shownRows().filterBy(u"B1"_s, dw->store().columnNumber(u"固定资产编号"_s));
+    QVERIFY2(readDescription(dock).startsWith(u"B1 "_s), qPrintable(readDescription(dock)));
+    dw->shownRows().filterBy(u"没有这个"_s, 0);
     QCOMPARE(readDescription(dock), u"折旧图。没有选中的固定资产。"_s);
     QVERIFY(dock->view()->chart()->series().isEmpty());
     dw->shownRows().filterBy(QString(), 0);
-    QVERIFY(readDescription(dock).startsWith(u"A2 "_s));
+    QCOMPARE(dw->getitemstring(dw->getrow(), u"固定资产编号"_s),
+             readDescription(dock).section(u' ', 0, 0));
 }
 
 // Each category's subtotal of 本月折旧, its share of the total, and slices that
@@ -266,7 +270,8 @@ void TstReportCharts::allocationSharesAddToThisMonthsTotal() {
     const DataStore& store = window->report()->store();
 
     // 管理费用: 120.00 + 7.7777 + 3.3333; 制造费用: 10.0001
-    const QList<CategoryShare> shares = categoryShares(store);
+    ShownRows& shown = window->report()->shownRows();
+    const QList<CategoryShare> shares = categoryShares(store, shown);
     QCOMPARE(shares.size(), 2);
     const ReportData report(store);
     double added = 0.0;
@@ -282,6 +287,15 @@ void TstReportCharts::allocationSharesAddToThisMonthsTotal() {
     QVERIFY(pie);
     QCOMPARE(pie->count(), 2);
     QCOMPARE(pie->sum(), report.sum(u"本月折旧"_s));
+
+    // Filtered, the shares are of the rows shown, and add to the filtered total.
+    shown.filterBy(u"车间"_s, store.columnNumber(u"部门名称"_s));
+    ReportData filtered(store);
+    filtered.followShownRows(shown);
+    QCOMPARE(categoryShares(store, shown).size(), 1);
+    QCOMPARE(categoryShares(store, shown).first().amount, filtered.sum(u"本月折旧"_s));
+    QCOMPARE(readDescription(dock),
+             u"本月折旧按折旧费用类别。本月折旧筛选合计 10.00：制造费用 10.00（100.00%）。"_s);
 }
 
 void TstReportCharts::dockHiddenAtFirstAndGivesTheWidthBack() {
