@@ -120,12 +120,20 @@ ViewDef loginFormView() {
 }
 
 ControlFixture::ControlFixture() {
-    const QString file = environment_.filePath(u"control.db"_s);
-    // An empty file is an empty SQLite database; the driver is told not to create one.
-    QFile(file).open(QIODevice::WriteOnly);
+    QString connectString;
+    if (onServer()) {
+        server_ = std::make_unique<ServerDatabase>();
+        if (!server_->problem().isEmpty()) qWarning("%s", qPrintable(server_->problem()));
+        connectString = server_->connectString();
+    } else {
+        const QString file = environment_.filePath(u"control.db"_s);
+        // An empty file is an empty SQLite database; the driver is told not to create one.
+        QFile(file).open(QIODevice::WriteOnly);
+        connectString = TestEnvironment::connectString(file);
+    }
     sqlca_.dbms = u"ODBC"_s;
     sqlca_.autoCommit = false;
-    sqlca_.dbParm = u"ConnectString='%1'"_s.arg(TestEnvironment::connectString(file));
+    sqlca_.dbParm = u"ConnectString='%1'"_s.arg(connectString);
     if (sqlca_.connect() != 0) qWarning("connect: %s", qPrintable(sqlca_.sqlErrText()));
     run(u"CREATE TABLE 部门 (代码 VARCHAR(50) PRIMARY KEY, 名称 VARCHAR(50))"_s);
     run(u"INSERT INTO 部门 VALUES ('D1', '财务部'), ('D2', '行政部'), ('D3', '仓库')"_s);

@@ -4,6 +4,7 @@
 #include "db/transaction.h"
 #include "support/scripted_message_boxes.h"
 #include "support/test_environment.h"
+#include "support/test_server.h"
 
 #include <QString>
 
@@ -35,7 +36,9 @@ private:
     int count_ = 0;
 };
 
-// The database, the message boxes and the views of one test.
+// The database, the message boxes and the views of one test: a SQLite file in
+// the test's own directory, or where the test program runs on the server
+// (onServer()), a database of its own on the test server.
 class ControlFixture {
 public:
     ControlFixture();
@@ -54,6 +57,7 @@ public:
 
 private:
     TestEnvironment environment_;
+    std::unique_ptr<ServerDatabase> server_;
     Transaction sqlca_;
     ScriptedMessageBoxes messages_;
     ModalMessageBoxes modal_;
