@@ -141,6 +141,8 @@ int main(int argc, char** argv) {
         if (!ok || sizes.last() < 1) return usage(QString());
     }
     if (sizes.isEmpty()) sizes = {10000, 100000, 1000000};
+    if (QString error; server && !bench::reachServer(*server, error))
+        return failed(u"server"_s, error);
     print(u"# GLIBC_TUNABLES=%1"_s.arg(QString::fromLatin1(kTunables)));
     print(u"# figure size program_ms floor_ms limit_ms program/limit program/floor"_s);
     for (int size : sizes)

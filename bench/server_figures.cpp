@@ -67,6 +67,11 @@ QString serverPassword() {
     return QString::fromLocal8Bit(own.isEmpty() ? qgetenv("PGPASSWORD") : own);
 }
 
+bool reachServer(const pelx::ServerAddress& server, QString& error) {
+    LibpqSide connection;
+    return connection.open(server, serverPassword(), error);
+}
+
 bool printServerFigures(const pelx::ServerAddress& server, int size, int runs,
                         const PrintLine& print, QString& error) {
     const ScratchDatabase database(server, size);

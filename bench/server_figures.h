@@ -11,6 +11,10 @@ namespace bench {
 // PGPASSWORD; never a command-line argument.
 QString serverPassword();
 
+// Whether the server takes the connection, so that a wrong value or password is
+// told before the figures on the file, not after them.
+bool reachServer(const pelx::ServerAddress& server, QString& error);
+
 // The register's four figures on a PostgreSQL server: a database of its own for
 // this size is made there (through `server`'s database; its user may create
 // databases), the register written into it by the database tool, and the figures
