@@ -8,6 +8,7 @@ namespace pelx {
 namespace {
 
 constexpr int kAmountWidth = 420;
+constexpr int kMonthWidth = 540;  // the month's label and the figure's
 
 ColumnDef labelled(ColumnDef c, const QString& label) {
     c.label = label;
@@ -86,9 +87,8 @@ ViewDef scheduleByMonthsView(const QList<QDate>& months) {
     QList<ColumnDef> columns = assetColumns();
     for (const QDate& month : months) {
         const QString label = month.toString(u"yyyy-MM"_s);
-        columns << figureColumn(monthDepreciationColumn(month), label + u" 本月折旧"_s,
-                                kAmountWidth)
-                << figureColumn(monthBookValueColumn(month), label + u" 月末净值"_s, kAmountWidth);
+        columns << figureColumn(monthDepreciationColumn(month), label + u" 本月折旧"_s, kMonthWidth)
+                << figureColumn(monthBookValueColumn(month), label + u" 月末净值"_s, kMonthWidth);
     }
     columns << figureColumn(u"by_total"_s, u"期间折旧合计"_s, 460);
     ViewDef v = scheduleGrid(u"dw_zjmxb"_s, columns);

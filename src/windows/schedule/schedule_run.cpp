@@ -3,7 +3,6 @@
 #include "ui/globals.h"
 #include "ui/help_line.h"
 
-#include <QShortcut>
 #include <QWidget>
 
 #include <atomic>
@@ -32,10 +31,7 @@ struct ScheduleRun::Job {
     std::thread worker;
 };
 
-ScheduleRun::ScheduleRun(QWidget& window, Globals& globals) : QObject(&window), globals_(globals) {
-    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), &window, this, &ScheduleRun::cancel,
-                            Qt::WidgetWithChildrenShortcut);
-    escape_->setEnabled(false);
+ScheduleRun::ScheduleRun(QObject* parent, Globals& globals) : QObject(parent), globals_(globals) {
     progress_.setInterval(kStepMs);
     connect(&progress_, &QTimer::timeout, this, &ScheduleRun::showProgress);
 }
@@ -59,7 +55,6 @@ bool ScheduleRun::start(QList<ScheduleAsset> assets, const QDate& from, const QD
     started_.start();
     helpShown_ = false;
     progress_.start();
-    escape_->setEnabled(true);
     Job* job = job_.get();
     job_->worker = std::thread([this, job] {
         job->rows = scheduleRows(job->assets, job->from, job->to, job->shape, [job](int n) {
@@ -81,7 +76,6 @@ void ScheduleRun::finish() {
     const std::shared_ptr<Job> job = std::move(job_);
     job->worker.join();
     progress_.stop();
-    escape_->setEnabled(false);
     restoreHelpLine();
     if (!job->cancelled && job->rows && job->done) job->done(std::move(*job->rows));
     emit ended();

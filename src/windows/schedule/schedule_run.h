@@ -9,9 +9,6 @@
 #include <functional>
 #include <memory>
 
-class QShortcut;
-class QWidget;
-
 namespace pelx {
 
 struct Globals;
@@ -19,11 +16,11 @@ struct Globals;
 // Makes the rows of a depreciation schedule in a worker thread, so that the
 // window's thread goes on handling events: a register of thousands of assets
 // over many months is millions of figures. Meanwhile the help line counts the
-// assets done and Escape cancels; the help line gets its text back afterwards.
+// assets done; it gets its text back afterwards.
 class ScheduleRun : public QObject {
     Q_OBJECT
 public:
-    ScheduleRun(QWidget& window, Globals& globals);
+    ScheduleRun(QObject* parent, Globals& globals);
     // Stops a run that goes on and waits for its worker.
     ~ScheduleRun() override;
 
@@ -49,7 +46,6 @@ private:
     std::shared_ptr<Job> job_;
     QTimer progress_;
     QElapsedTimer started_;
-    QShortcut* escape_ = nullptr;
     QString helpBefore_;
     bool helpShown_ = false;
 };

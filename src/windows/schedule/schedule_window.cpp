@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -84,16 +85,15 @@ ScheduleWindow::ScheduleWindow(Globals& globals, QWidget* parent)
     connect(reader_, &BackgroundRetrieval::retrieved, this, &ScheduleWindow::assetsRead);
     connect(reader_, &BackgroundRetrieval::failed, this, [this](const Failure& failure) {
         readProgress_.reset();
-        cb_1->setEnabled(true);
+        ended();
         if (globals_.messages)
             globals_.messages->message(kTitle, u"检索数据失败："_s + explainFailure(failure));
-        emit finished();
     });
-    run_ = new ScheduleRun(*this, globals_);
-    connect(run_, &ScheduleRun::ended, this, [this] {
-        cb_1->setEnabled(true);
-        emit finished();
-    });
+    run_ = new ScheduleRun(this, globals_);
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &ScheduleWindow::cancel,
+                            Qt::WidgetWithChildrenShortcut);
+    escape_->setEnabled(false);
+    connect(run_, &ScheduleRun::ended, this, &ScheduleWindow::ended);
     showSchedule(ScheduleShape::AssetAndMonth, RowBuffer());
     readAssets();
 }
@@ -164,12 +164,37 @@ void ScheduleWindow::calculate() {
 }
 
 void ScheduleWindow::readAssets() {
-    cb_1->setEnabled(false);
     readProgress_ = std::make_unique<RetrievalProgress>(*assets_, globals_);
     if (!reader_->start({today()})) {
         readProgress_.reset();
-        cb_1->setEnabled(true);
+        return;
     }
+    // A disabled button hands the keyboard on to "关闭", where Enter would close
+    // the window: the grid holds it meanwhile.
+    refocus_ = cb_1->hasFocus();
+    if (refocus_) dw_1->setFocus();
+    cb_1->setEnabled(false);
+    escape_->setEnabled(true);
+}
+
+// The rows shown stay as they were.
+void ScheduleWindow::cancel() {
+    if (run_->isRunning()) {
+        run_->cancel();  // ended() follows
+    } else if (reader_->isRunning()) {
+        reader_->cancel();
+        readProgress_.reset();
+        ended();
+    }
+}
+
+void ScheduleWindow::ended() {
+    cb_1->setEnabled(true);
+    if (refocus_ && (!focusWidget() || dw_1->isAncestorOf(focusWidget()) || dw_1->hasFocus()))
+        cb_1->setFocus();
+    refocus_ = false;
+    escape_->setEnabled(false);
+    emit finished();
 }
 
 void ScheduleWindow::assetsRead() {
@@ -250,6 +275,9 @@ void ScheduleWindow::showSchedule(ScheduleShape shape, RowBuffer rows) {
     setTabOrder(em_2, dw_1);
     setTabOrder(dw_1, cb_1);
     if (hadFocus) dw_1->setFocus();
+    connect(dw_1, &DataViewControl::rowfocuschanged, this,
+            [this](int row) { emit currentAssetChanged(assetOfRow(row)); });
+    emit currentAssetChanged(assetOfRow(dw_1->getrow()));
 }
 
 const ScheduleAsset* ScheduleWindow::assetOfRow(int row) const {

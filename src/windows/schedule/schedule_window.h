@@ -11,6 +11,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QShortcut;
 
 namespace pelx {
 
@@ -28,8 +29,9 @@ struct Globals;
 // month (dw_zjmx) or, with the switch cbx_1, one row per asset with the months
 // across (dw_zjmxb); it is made anew for each schedule, inside the data area,
 // whose layout can take a neighbour beside it. "计算" reads the assets afresh and
-// makes the schedule in the background; the window opens with the schedule of
-// all assets from this month to the end of the longest useful life.
+// makes the schedule in the background, which Escape stops; the window opens
+// with the schedule of all assets from this month to the end of the longest
+// useful life.
 class ScheduleWindow : public QWidget {
     Q_OBJECT
 public:
@@ -46,14 +48,20 @@ public:
     void calculate();
     // Whether a schedule is being read or made: finished() is to follow.
     bool isBusy() const;
+    // Stops reading or making a schedule (Escape does the same).
+    void cancel();
 
 signals:
     // A schedule ended: shown in dw_1, failed (with a message) or cancelled.
     void finished();
+    // The asset of dw_1's current row, nullptr for none: when the row changes and
+    // when a schedule is shown (in a dw_1 of its own).
+    void currentAssetChanged(const pelx::ScheduleAsset* asset);
 
 private:
     void createControls();
     void readAssets();
+    void ended();
     void assetsRead();
     void fillChoices();
     void setDefaultPeriod();
@@ -79,12 +87,14 @@ private:
     BackgroundRetrieval* reader_ = nullptr;
     std::unique_ptr<RetrievalProgress> readProgress_;
     ScheduleRun* run_ = nullptr;
+    QShortcut* escape_ = nullptr;
     QList<ScheduleAsset> all_;
     QList<ScheduleAsset> shown_;  // the assets of the rows in dw_1, in their order
     ScheduleShape shownShape_ = ScheduleShape::AssetAndMonth;
     QDate fromShown_;
     int monthsShown_ = 0;
-    bool opening_ = true;  // the first reading sets the default period
+    bool refocus_ = false;  // "计算" had the keyboard, to have it back at the end
+    bool opening_ = true;   // the first reading sets the default period
 };
 
 }  // namespace pelx

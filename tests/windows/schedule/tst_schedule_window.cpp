@@ -89,6 +89,8 @@ std::unique_ptr<ScheduleWindow> openWindow(ReportRegister& r) {
     auto window = std::make_unique<ScheduleWindow>(r.globals());
     window->resize(1000, 600);
     window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
     if (!waitFor(*window)) qWarning("the first schedule did not end");
     return window;
 }
@@ -165,6 +167,9 @@ private slots:
     void opensFromThisMonthToTheLongestLife();
     void periodThatEndsBeforeItBeginsIsRefused();
     void exportsWhatItShows();
+    void escapeStopsTheScheduleAndKeepsTheRows();
+    void currentRowNamesItsAsset();
+    void keyboardStaysOffTheCloseButton();
 
 private:
     std::unique_ptr<ReportRegister> register_;
@@ -399,6 +404,59 @@ void TstScheduleWindow::exportsWhatItShows() {
         QCOMPARE(lines.at(row), shown);
     }
     QCOMPARE(lines.last().first(), u"合计："_s);
+}
+
+void TstScheduleWindow::escapeStopsTheScheduleAndKeepsTheRows() {
+    QVERIFY(addWithCategories(*register_, randomRegister(8)));
+    auto window = openWindow(*register_);
+    calculate(*window, QDate(2024, 1, 1), QDate(2024, 3, 1));
+    QCOMPARE(window->report()->rowcount(), 24);
+    register_->messages().clear();
+    child<QDateEdit>(*window, u"em_2"_s)->setDate(QDate(2030, 1, 1));
+    child<QPushButton>(*window, u"cb_1"_s)->click();
+    QVERIFY(window->isBusy());
+    QVERIFY(!child<QPushButton>(*window, u"cb_1"_s)->isEnabled());
+    QTest::keyClick(child<QDateEdit>(*window, u"em_2"_s), Qt::Key_Escape);
+    QVERIFY(waitFor(*window));
+    QVERIFY(!window->isBusy());
+    QTest::qWait(50);  // a read that was stopped hands over nothing afterwards either
+    QCOMPARE(window->report()->rowcount(), 24);
+    QCOMPARE(window->report()->store().item(24, u"月份"_s).toString(), u"2024-03"_s);
+    QVERIFY(child<QPushButton>(*window, u"cb_1"_s)->isEnabled());
+    QCOMPARE(register_->messages().texts(), QStringList());
+}
+
+// What a neighbour of the grid (a chart of the asset) follows.
+void TstScheduleWindow::currentRowNamesItsAsset() {
+    QVERIFY(addWithCategories(*register_, randomRegister(4)));
+    auto window = openWindow(*register_);
+    QSignalSpy changed(window.get(), &ScheduleWindow::currentAssetChanged);
+    calculate(*window, QDate(2024, 1, 1), QDate(2024, 3, 1));
+    QVERIFY(!changed.isEmpty());
+    DataViewControl* dw = window->report();
+    changed.clear();
+    QCOMPARE(dw->setrow(8), 1);
+    QVERIFY(!changed.isEmpty());
+    const auto* asset = changed.last().at(0).value<const ScheduleAsset*>();
+    QVERIFY(asset);
+    QCOMPARE(asset->code, dw->store().item(8, u"固定资产编号"_s).toString());
+    QCOMPARE(asset->code, u"Z0002"_s);
+}
+
+// Enter on "计算" and Enter again while it works: the window stays open and the
+// button has the keyboard back afterwards.
+void TstScheduleWindow::keyboardStaysOffTheCloseButton() {
+    QVERIFY(addWithCategories(*register_, randomRegister(4)));
+    auto window = openWindow(*register_);
+    auto* cb_1 = child<QPushButton>(*window, u"cb_1"_s);
+    cb_1->setFocus();
+    QTest::keyClick(cb_1, Qt::Key_Return);
+    QVERIFY(window->isBusy());
+    QVERIFY(!child<QPushButton>(*window, u"cb_2"_s)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(waitFor(*window));
+    QVERIFY(window->isVisible());
+    QVERIFY(cb_1->hasFocus());
 }
 
 QTEST_MAIN(TstScheduleWindow)
