@@ -226,7 +226,7 @@ bool printImportFigures(const QString& path, int size, int runs, const PrintLine
                   QElapsedTimer timer;
                   timer.start();
                   const pelx::Expected<pelx::ImportEnd> end =
-                      pelx::writeImport(program.transaction(), card(), plan, {});
+                      pelx::writeImport(program.transaction(), card(), plan, {}, {});
                   if (!end) {
                       e = end.error();
                       return std::nullopt;

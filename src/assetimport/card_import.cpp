@@ -14,7 +14,7 @@ namespace {
 // in statements of as many rows as its parameters allow.
 constexpr qsizetype kBlockRows = 2000;
 
-Result writeCodes(Transaction& transaction, const ImportPlan& plan) {
+Result writeCodes(Transaction& transaction, const ImportPlan& plan, const QString& window) {
     QList<const ViewDef*> lists;
     for (const NewCode& code : plan.newCodes)
         if (!lists.contains(code.list)) lists << code.list;
@@ -27,7 +27,7 @@ Result writeCodes(Transaction& transaction, const ImportPlan& plan) {
             values[key] = code.value;
             rows.insertNew(rows.size(), values);
         }
-        if (Result done = StoreWriter(transaction, *list, rows).write(); !done) return done;
+        if (Result done = StoreWriter(transaction, *list, rows, window).write(); !done) return done;
     }
     return {};
 }
@@ -53,16 +53,17 @@ Expected<QSet<QString>> registerKeys(Transaction& transaction, const ViewDef& ca
 }
 
 Expected<ImportEnd> writeImport(Transaction& transaction, const ViewDef& card,
-                                const ImportPlan& plan, const ImportProgress& progress) {
+                                const ImportPlan& plan, const ImportProgress& progress,
+                                const QString& window) {
     if (plan.addCodes)
-        if (Result done = writeCodes(transaction, plan); !done)
+        if (Result done = writeCodes(transaction, plan, window); !done)
             return rolledBack(transaction, done.failure());
     const qsizetype total = plan.values.size();
     for (qsizetype first = 0; first < total; first += kBlockRows) {
         RowBuffer rows;
         for (qsizetype i = first; i < qMin(total, first + kBlockRows); ++i)
             rows.insertNew(rows.size(), plan.values.at(i));
-        if (Result done = StoreWriter(transaction, card, rows).write(); !done)
+        if (Result done = StoreWriter(transaction, card, rows, window).write(); !done)
             return rolledBack(transaction, done.failure());
         if (progress && !progress(first + rows.size(), total))
             return rolledBack(transaction, ImportEnd::Cancelled);

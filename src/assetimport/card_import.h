@@ -25,7 +25,9 @@ using ImportProgress = std::function<bool(qsizetype written, qsizetype total)>;
 // Writes the plan's code values (when it adds them) and its accepted rows in one
 // transaction, through the views' store writer, a block of rows at a time, and
 // commits. On any failure, or when stopped, it is rolled back: nothing is written.
+// The change history names `window` as where the rows were added.
 Expected<ImportEnd> writeImport(Transaction& transaction, const ViewDef& card,
-                                const ImportPlan& plan, const ImportProgress& progress);
+                                const ImportPlan& plan, const ImportProgress& progress,
+                                const QString& window);
 
 }  // namespace pelx

@@ -2,10 +2,14 @@
 #include "dataview/widgets/data_view_control.h"
 #include "text/password_hash.h"
 #include "window_fixture.h"
+#include "windows/assets/assets_windows.h"
 #include "windows/maintenance/list_window_instances.h"
 #include "windows/maintenance/maintenance_windows.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -17,11 +21,28 @@ namespace {
 const QString kAskSave = u"您确定要保存当前信息吗?"_s;
 const QString kAskDelete = u"您确定要删除所选记录?"_s;
 
-// One entry of the change history as "帐号|窗口|表名|键值|操作|内容".
-struct Entry {
-    QString text;
-    QString time;
-};
+// Chooses an entry of the context menu of the focused field with the keyboard.
+void chooseFromMenu(const QString& text) {
+    QTimer::singleShot(0, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == text && action->isEnabled()) chosen = action;
+        if (!chosen) {
+            qWarning("no entry %s", qPrintable(text));
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QWidget* field = focused();
+    const QPoint centre = field->rect().center();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, centre, field->mapToGlobal(centre));
+    QApplication::sendEvent(field, &key);
+    QCoreApplication::processEvents();
+}
 
 }  // namespace
 
@@ -42,6 +63,7 @@ private slots:
     void saveRefusedForAnotherDesksChange();
     void saveRolledBackAsAWhole();
     void nothingRecordedWithoutAHistoryAccount();
+    void assetCardAddedCorrectedDeleted();
 
 private:
     void open(const QString& name) {
@@ -247,6 +269,57 @@ void TstChangeHistory::nothingRecordedWithoutAHistoryAccount() {
     save();
     QCOMPARE(f->db().texts(u"select 编号 from 员工信息"_s), QStringList{u"LX0001"_s});
     QCOMPARE(entries(), QStringList());
+}
+
+// The card's own entries record a correction and a deletion (with every column);
+// a new card the rate the table gave it.
+void TstChangeHistory::assetCardAddedCorrectedDeleted() {
+    f = std::make_unique<WindowFixture>(true);
+    QVERIFY2(f->db().isReady(), qPrintable(f->db().error()));
+    f->globals().sqlca->historyAccount = u"admin"_s;
+    f->open(*findWindow(assetWindows(), u"w_pelxk"_s));
+    f->messages().clear();
+    f->dw_1()->setcolumn(u"固定资产名称"_s);
+    f->dw_1()->setfocus();
+    const QString asset = f->dw_1()->getitemstring(1, u"固定资产编号"_s);
+    const QString name = f->dw_1()->getitemstring(1, u"固定资产名称"_s);
+    typeText(u"激光打印机"_s);
+    chooseFromMenu(u"保存对此卡片的修改"_s);
+    QCOMPARE(f->messages().texts(), (QStringList{kAskSave, u"保存成功"_s}));
+    QCOMPARE(entries(),
+             QStringList{u"admin|固定资产卡片|固定资产|%1|修改|[{\"列\":\"固定资产名称\","
+                         u"\"原值\":\"%2\",\"新值\":\"激光打印机\"}]"_s.arg(asset, name)});
+
+    f->messages().clear();
+    chooseFromMenu(u"删除此卡片"_s);
+    QCOMPARE(f->messages().texts(), (QStringList{u"您确定要删除吗?"_s, u"删除成功"_s}));
+    QStringList written = entries();
+    QCOMPARE(written.size(), 2);
+    QVERIFY2(
+        written.at(1).startsWith(u"admin|固定资产卡片|固定资产|%1|删除|[{\"列\":\"固定资产编号\","
+                                 u"\"原值\":\"%1\"},{\"列\":\"固定资产名称\",\"原值\":"
+                                 u"\"激光打印机\"}"_s.arg(asset)),
+        qPrintable(written.at(1)));
+    QCOMPARE(written.at(1).count(u"{\"列\":"_s), 20);
+    QVERIFY(!written.at(1).contains(u"新值"_s));
+
+    f->messages().clear();
+    f->click(u"cb_1"_s);
+    const int added = f->dw_1()->getrow();
+    f->type(added, u"固定资产编号"_s, u"NEW1"_s);
+    f->type(added, u"固定资产名称"_s, u"打印机"_s);
+    f->click(u"cb_4"_s);
+    QCOMPARE(f->messages().lastText(), u"保存成功"_s);
+    written = entries();
+    QCOMPARE(written.size(), 3);
+    QVERIFY2(
+        written.at(2).startsWith(u"admin|固定资产卡片|固定资产|NEW1|增加|[{\"列\":\"固定资产编号\","
+                                 u"\"新值\":\"NEW1\"},{\"列\":\"固定资产名称\",\"新值\":"
+                                 u"\"打印机\"}"_s),
+        qPrintable(written.at(2)));
+    QVERIFY2(written.at(2).contains(u"{\"列\":\"折旧率\",\"新值\":\"0.05\"}"_s),
+             qPrintable(written.at(2)));
+    QVERIFY(!written.at(2).contains(u"原值"_s));
 }
 
 QTEST_MAIN(TstChangeHistory)

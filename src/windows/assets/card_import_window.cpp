@@ -341,13 +341,15 @@ bool CardImportWindow::write() {
     {
         InputGuard guard;
         end = writeImport(
-            *globals_.sqlca, card_, plan_, [this, &guard](qsizetype written, qsizetype total) {
+            *globals_.sqlca, card_, plan_,
+            [this, &guard](qsizetype written, qsizetype total) {
                 if (globals_.helpLine)
                     globals_.helpLine->setmicrohelp(
                         u"正在导入：已写入%1行，共%2行（按Esc取消）"_s.arg(written).arg(total));
                 QCoreApplication::processEvents();
                 return !guard.stopAsked();
-            });
+            },
+            windowTitle());
     }
     if (globals_.helpLine) globals_.helpLine->setmicrohelp(before);
     if (!end) {

@@ -311,6 +311,7 @@ void TstCardImport::addsCodeValues() {
     const QString path = writeFile(o, u"xlsx"_s);
     open(o, path);
     if (QTest::currentTestFailed()) return;
+    o.fixture.globals().sqlca->historyAccount = u"admin"_s;
     auto* add = o.window->findChild<QCheckBox*>(u"cbx_1"_s);
     QCOMPARE(add->text(), u"同时添加 6 个新的代码值"_s);
     add->click();
@@ -330,6 +331,19 @@ void TstCardImport::addsCodeValues() {
              QStringList{u"三号库"_s});
     QCOMPARE(pelx::test::sqliteRows(file, u"SELECT COUNT(*) FROM 固定资产"_s),
              QStringList{QString::number(kRows - 14 + 1)});
+    // one entry for each card and each code value, in the import's name
+    QCOMPARE(pelx::test::sqliteRows(file, u"SELECT DISTINCT 帐号, 窗口, 操作 FROM 操作日志"_s),
+             QStringList{u"admin|固定资产导入|增加"_s});
+    QCOMPARE(pelx::test::sqliteRows(file,
+                                    u"SELECT COUNT(*), COUNT(DISTINCT 键值) FROM 操作日志 "
+                                    u"WHERE 表名 = '固定资产'"_s),
+             QStringList{u"%1|%1"_s.arg(kRows - 14)});
+    QCOMPARE(
+        pelx::test::sqliteRows(file, u"SELECT COUNT(*) FROM 操作日志 WHERE 表名 <> '固定资产'"_s),
+        QStringList{u"6"_s});
+    QVERIFY(pelx::test::sqliteRows(file, u"SELECT 内容 FROM 操作日志 WHERE 键值 = 'ZC01616'"_s)
+                .value(0)
+                .contains(u"{\"列\":\"存放地点\",\"新值\":\"三号库\"}"_s));
 }
 
 // Escape while the rows are written stops the import: nothing is in the register.
@@ -356,6 +370,7 @@ void TstCardImport::failureWritesNothing() {
     open(o, path);
     if (QTest::currentTestFailed()) return;
     o.window->findChild<QCheckBox*>(u"cbx_1"_s)->click();
+    o.fixture.globals().sqlca->historyAccount = u"admin"_s;
     const QString file = o.fixture.db().file();
     QCOMPARE(pelx::test::sqliteRows(
                  file, u"INSERT INTO 固定资产 (固定资产编号) VALUES ('ZC09999') RETURNING 1"_s),
@@ -367,6 +382,7 @@ void TstCardImport::failureWritesNothing() {
     QCOMPARE(pelx::test::sqliteRows(file, u"SELECT COUNT(*) FROM 固定资产"_s), QStringList{u"2"_s});
     QCOMPARE(pelx::test::sqliteRows(file, u"SELECT COUNT(*) FROM 类别编号 WHERE 类别编号 = '99'"_s),
              QStringList{u"0"_s});
+    QCOMPARE(pelx::test::sqliteRows(file, u"SELECT COUNT(*) FROM 操作日志"_s), QStringList{u"0"_s});
 }
 
 // A card column takes one file column; choosing it for another frees the first.
