@@ -75,6 +75,19 @@ QString SqlDialect::select(const QString& table, const QStringList& columns) con
     return u"SELECT "_s + cols.join(u", "_s) + u" FROM "_s + quoted(table);
 }
 
+QString SqlDialect::select(const QString& table, const QStringList& columns,
+                           const QList<Condition>& conditions,
+                           const QList<OrderColumn>& order) const {
+    static const QString operators[] = {u" = ?"_s, u" >= ?"_s, u" < ?"_s};
+    QStringList where, by;
+    for (const Condition& c : conditions) where << quoted(c.column) + operators[int(c.comparison)];
+    for (const OrderColumn& o : order) by << quoted(o.column) + (o.descending ? u" DESC"_s : u""_s);
+    QString sql = select(table, columns);
+    if (!where.isEmpty()) sql += u" WHERE "_s + where.join(u" AND "_s);
+    if (!by.isEmpty()) sql += u" ORDER BY "_s + by.join(u", "_s);
+    return sql;
+}
+
 QString SqlDialect::groupedSums(const QString& table, const QStringList& groupBy,
                                 const QList<std::pair<QString, QString>>& sumsAs) const {
     QStringList groups, items;

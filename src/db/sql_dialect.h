@@ -19,6 +19,20 @@ struct ComparedColumn {
     ValueType type;
 };
 
+// How a condition of a query compares its column with the bound value: =, >=, <.
+enum class Comparison { Equal, AtLeast, LessThan };
+
+struct Condition {
+    QString column;
+    Comparison comparison;
+};
+
+// A column the rows of a query are ordered on.
+struct OrderColumn {
+    QString column;
+    bool descending = false;
+};
+
 // Every SQL text that the data views send is built here, so that the database
 // products differ in one place only. Identifiers are always quoted; values are
 // never part of the text, only "?" placeholders.
@@ -33,6 +47,10 @@ public:
     QString quoted(const QString& identifier) const;
 
     QString select(const QString& table, const QStringList& columns) const;
+    // SELECT c1, ... FROM table WHERE each condition holds for the next bound
+    // value ORDER BY the order columns; no WHERE without conditions.
+    QString select(const QString& table, const QStringList& columns,
+                   const QList<Condition>& conditions, const QList<OrderColumn>& order) const;
     // SELECT g1, ..., SUM(s1) AS n1, ... FROM table GROUP BY g1, ...: the result
     // columns named with AS, which every product reads.
     QString groupedSums(const QString& table, const QStringList& groupBy,

@@ -43,14 +43,16 @@ MainFrame::MainFrame(Globals& globals, WindowCatalog windows, const QString& mak
     // A permanent widget, not a status message: hovering the menu clears messages.
     statusBar()->addWidget(helpLine_, 1);
     mdi_1->viewport()->installEventFilter(this);
-    connect(m_main, &MainMenu::openWindow, this, &MainFrame::openSheet);
+    connect(m_main, &MainMenu::openWindow, this, &MainFrame::opensheet);
     connect(m_main, &MainMenu::endProgram, this, &MainFrame::endProgram);
     new OutputMenu(*m_main, *mdi_1);
     globals_.helpLine = this;
+    globals_.sheets = this;
 }
 
 MainFrame::~MainFrame() {
     if (globals_.helpLine == this) globals_.helpLine = nullptr;
+    if (globals_.sheets == this) globals_.sheets = nullptr;
 }
 
 void MainFrame::open() {
@@ -115,21 +117,23 @@ void MainFrame::clientResized(QSize size) {
     mdipicture->resize(size);
 }
 
-void MainFrame::openSheet(const QString& window) {
+// A command has no sheet: it is run, and no window answers.
+QWidget* MainFrame::opensheet(const QString& window) {
     const WindowEntry* entry = findWindow(windows_, window);
-    if (!entry) return;
+    if (!entry) return nullptr;
     if (entry->run) {
         entry->run();
-        return;
+        return nullptr;
     }
-    sheets_.openSheet(
+    QMdiSubWindow* sheet = sheets_.openSheet(
         entry->name,
         [this, entry] {
-            QWidget* sheet = entry->make(globals_);
-            sheet->setWindowTitle(entry->title);
-            return sheet;
+            QWidget* made = entry->make(globals_);
+            made->setWindowTitle(entry->title);
+            return made;
         },
         unitsToPixels(entry->designSize), entry->titleBar);
+    return sheet ? sheet->widget() : nullptr;
 }
 
 // Each sheet is asked to close, in the order of the client area; a sheet that

@@ -2,6 +2,7 @@
 
 #include "frame/sheet_registry.h"
 #include "ui/help_line.h"
+#include "ui/sheet_opener.h"
 #include "ui/window_catalog.h"
 
 #include <QMainWindow>
@@ -21,7 +22,7 @@ struct Globals;
 // the window's one reference; the background sheet fills the client area behind
 // them. Closing the frame, or "退出", closes every sheet first and stops when a
 // sheet will not close.
-class MainFrame : public QMainWindow, public HelpLine {
+class MainFrame : public QMainWindow, public HelpLine, public SheetOpener {
     Q_OBJECT
 public:
     MainFrame(Globals& globals, WindowCatalog windows, const QString& makerAddress,
@@ -33,6 +34,7 @@ public:
     void setpicture(const QString& as_picture, bool as_isfullscreen);
     QString microhelp() const override;
     void setmicrohelp(const QString& text) override;
+    QWidget* opensheet(const QString& window) override;
 
     MainMenu* menu() const { return m_main; }
     QMdiArea* clientArea() const { return mdi_1; }
@@ -48,7 +50,6 @@ protected:
 private:
     void restrictMenu();
     void clientResized(QSize size);
-    void openSheet(const QString& window);
     void endProgram();
 
     Globals& globals_;

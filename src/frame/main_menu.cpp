@@ -47,6 +47,7 @@ const QList<MenuEntry>& menuTree() {
              {u"m_用户管理"_s, u"用户管理"_s, u"w_yhwh"_s},
              {u"m_密码修改"_s, u"密码修改"_s, u"w_xgmm"_s},
              {u"m_员工管理"_s, u"员工管理"_s, u"w_yggl"_s},
+             {u"m_操作日志"_s, u"操作日志"_s, u"w_czrz"_s},
              {u"m_备份数据库"_s, u"备份数据库..."_s, u"w_backup"_s},
              {u"m_恢复数据库"_s, u"恢复数据库..."_s, u"w_restore"_s},
          }},

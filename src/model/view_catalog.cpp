@@ -2,6 +2,7 @@
 
 #include "model/account_views.h"
 #include "model/asset_record_views.h"
+#include "model/change_log_view.h"
 #include "model/code_table_views.h"
 #include "model/drop_down_views.h"
 #include "model/login_view.h"
@@ -13,7 +14,7 @@ const QList<ViewDef>& allViews() {
     static const QList<ViewDef> views = [] {
         QList<ViewDef> all;
         all << codeTableViews() << accountViews() << loginView() << dropDownViews()
-            << assetRecordViews() << reportViews();
+            << assetRecordViews() << reportViews() << changeLogView();
         return all;
     }();
     return views;

@@ -20,13 +20,25 @@ DateMaskEdit::DateMaskEdit(const QDate& date, MessageBoxes& messages, QWidget* p
 }
 
 void DateMaskEdit::setDate(const QDate& date) {
-    if (!date.isValid()) return;
+    if (!date.isValid() && !(emptyAllowed_ && date.isNull())) return;
     accepted_ = date;
-    setText(date.toString(kFormat));
+    showAccepted();
+}
+
+// An empty mask reads as its separators alone.
+void DateMaskEdit::showAccepted() {
+    if (accepted_.isNull())
+        clear();
+    else
+        setText(accepted_.toString(kFormat));
 }
 
 QDate DateMaskEdit::typed() const {
     return QDate::fromString(text(), kFormat);
+}
+
+bool DateMaskEdit::isEmpty() const {
+    return text().remove(u'-').trimmed().isEmpty();
 }
 
 std::optional<QDate> DateMaskEdit::take() {
@@ -37,9 +49,9 @@ std::optional<QDate> DateMaskEdit::take() {
 
 // The refused text stays in sight while the message is up.
 bool DateMaskEdit::check() {
-    if (typed().isValid()) return true;
+    if (typed().isValid() || (emptyAllowed_ && isEmpty())) return true;
     messages_.message(u"提示"_s, u"请输入有效的日期(yyyy-mm-dd)"_s);
-    setText(accepted_.toString(kFormat));
+    showAccepted();
     return false;
 }
 

@@ -13,11 +13,14 @@ class MessageBoxes;
 // that is no date is refused with a message, on leaving the field, on Enter and
 // when the date is taken, and the field shows the date it held before again:
 // the one last set or taken, which is the date of the figures beside it.
+// A field that may stay empty takes an empty text as no date (a null QDate).
 class DateMaskEdit : public QLineEdit {
     Q_OBJECT
 public:
     DateMaskEdit(const QDate& date, MessageBoxes& messages, QWidget* parent = nullptr);
 
+    // From now on the field may be left empty, and a null date empties it.
+    void allowEmpty() { emptyAllowed_ = true; }
     void setDate(const QDate& date);
     // The date typed, from now on the one to go back to; nothing when the text
     // is no date (refused as on leaving the field).
@@ -30,9 +33,12 @@ protected:
 private:
     bool check();
     QDate typed() const;
+    bool isEmpty() const;
+    void showAccepted();
 
     MessageBoxes& messages_;
     QDate accepted_;
+    bool emptyAllowed_ = false;
 };
 
 }  // namespace pelx

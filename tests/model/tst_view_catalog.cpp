@@ -48,7 +48,7 @@ void TstViewCatalog::findsEveryViewByName_data() {
     for (const char* name : {"dw_lbbh", "dw_lbmc",   "dw_bmwh",   "dw_zjfs", "dw_syzk",  "dw_zjff",
                              "dw_jsyy", "dw_zjlb",   "dw_yhx",    "dw_yggl", "dw_login", "d_user",
                              "d_yg",    "d_bmxx",    "d_jsyy",    "d_pelx",  "dw_pelxk", "dw_zclx",
-                             "dw_zcjh", "dw_pelxqd", "dw_pelxtj", "dw_zjfp"})
+                             "dw_zcjh", "dw_pelxqd", "dw_pelxtj", "dw_zjfp", "dw_czrz"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -22,13 +22,42 @@ bool hasComputed(const ViewDef& view) {
                        [](const ColumnDef& column) { return column.computed; });
 }
 
+bool isEmptyArgument(const QVariant& value) {
+    if (!value.isValid()) return true;
+    if (value.typeId() == QMetaType::QString) return value.toString().isEmpty();
+    if (value.typeId() == QMetaType::QDate) return value.toDate().isNull();
+    return false;
+}
+
+ValueType argumentType(const QVariant& value) {
+    if (value.typeId() == QMetaType::QDate) return ValueType::Date;
+    if (value.typeId() == QMetaType::Int) return ValueType::Long;
+    if (value.metaType() == QMetaType::fromType<Decimal>()) return ValueType::Decimal;
+    return ValueType::Char;
+}
+
 }  // namespace
 
+ViewQuery retrievalQuery(const ViewDef& view, const SqlDialect& dialect,
+                         const QVariantList& arguments) {
+    if (!view.groupedSums.sums.isEmpty()) {
+        QList<std::pair<QString, QString>> sums;
+        for (const SumColumn& sum : view.groupedSums.sums) sums.append({sum.source, sum.name});
+        return {dialect.groupedSums(view.table, view.groupedSums.groupBy, sums), {}};
+    }
+    QList<Condition> conditions;
+    QList<Param> params;
+    for (const ArgumentCondition& c : view.conditions) {
+        const QVariant value = arguments.value(view.arguments.indexOf(c.argument));
+        if (isEmptyArgument(value)) continue;
+        conditions.append({c.column, c.comparison});
+        params.append({argumentType(value), value});
+    }
+    return {dialect.select(view.table, storedColumns(view), conditions, view.order), params};
+}
+
 QString retrievalSql(const ViewDef& view, const SqlDialect& dialect) {
-    if (view.groupedSums.sums.isEmpty()) return dialect.select(view.table, storedColumns(view));
-    QList<std::pair<QString, QString>> sums;
-    for (const SumColumn& sum : view.groupedSums.sums) sums.append({sum.source, sum.name});
-    return dialect.groupedSums(view.table, view.groupedSums.groupBy, sums);
+    return retrievalQuery(view, dialect, {}).sql;
 }
 
 QList<ValueType> retrievedTypes(const ViewDef& view) {

@@ -11,8 +11,18 @@ namespace pelx {
 
 class SqlDialect;
 
-// The query a view reads: its grouped sums when it has them, else the stored
-// columns of its table in definition order.
+// A query and the values bound to it.
+struct ViewQuery {
+    QString sql;
+    QList<Param> params;
+};
+
+// The query a view reads for the retrieval arguments: its grouped sums when it
+// has them, else the stored columns of its table in definition order, under
+// the conditions of the arguments given and not empty, in the view's order.
+ViewQuery retrievalQuery(const ViewDef& view, const SqlDialect& dialect,
+                         const QVariantList& arguments);
+// The same query with no argument given: every row.
 QString retrievalSql(const ViewDef& view, const SqlDialect& dialect);
 // The types of the query's result columns.
 QList<ValueType> retrievedTypes(const ViewDef& view);

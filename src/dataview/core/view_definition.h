@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/sql_dialect.h"
 #include "db/value_type.h"
 
 #include <QList>
@@ -96,6 +97,15 @@ struct GroupedSums {
     QList<SumColumn> sums;
 };
 
+// A condition of the view's query on a retrieval argument: `column` compared
+// with the argument's value, bound. An argument left empty (NULL, an empty
+// text, no date) sets no condition: it stands for every value.
+struct ArgumentCondition {
+    QString column;
+    Comparison comparison;
+    QString argument;  // one of the view's arguments
+};
+
 // What an item of a band shows.
 enum class BandItemKind {
     Text,      // `text`
@@ -155,7 +165,10 @@ struct ViewDef {
     int detailHeight = 88;     // grid row, or freeform card
     LabelStyle labelStyle = LabelStyle::Flat;
     Background background = Background::White;
-    QStringList arguments;       // names of the retrieval arguments, in order
+    QStringList arguments;  // names of the retrieval arguments, in order
+    // The query's WHERE, and the order of the rows it reads.
+    QList<ArgumentCondition> conditions;
+    QList<OrderColumn> order;
     RowComputation computation;  // fills the computed columns; none without them
     GroupedSums groupedSums;     // when it has sums, the view reads this query of `table`
     QString groupColumn;         // rows are sorted on it and grouped by it

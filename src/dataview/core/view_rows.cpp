@@ -16,8 +16,9 @@ Expected<RowBuffer> readViewRows(const ViewDef& view, Transaction& transaction,
     Row scratch;
     const RowSink sink{[&](Row& row) { rows.append(completeRow(view, arguments, row, scratch)); },
                        [&rows] { rows.clear(); }, hooks.stopped};
-    const Expected<qint64> read = transaction.queryEach(
-        retrievalSql(view, transaction.dialect()), {}, retrievedTypes(view), sink, hooks.progress);
+    const ViewQuery query = retrievalQuery(view, transaction.dialect(), arguments);
+    const Expected<qint64> read =
+        transaction.queryEach(query.sql, query.params, retrievedTypes(view), sink, hooks.progress);
     if (!read) return read.failure();
     sortOnGroup(view, rows);
     return rows;

@@ -5,9 +5,11 @@
 #include "dataview/widgets/window_retrieval.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
+#include "ui/sheet_opener.h"
 #include "ui/window_controls.h"
 #include "ui/window_units.h"
 #include "windows/assets/card_position_label.h"
+#include "windows/maintenance/change_log_window.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -16,6 +18,11 @@
 using namespace Qt::StringLiterals;
 
 namespace pelx {
+namespace {
+
+const QString kCode = u"固定资产编号"_s;
+
+}  // namespace
 
 ListWindowDef AssetCardWindow::definition() {
     ListWindowDef d;
@@ -72,16 +79,36 @@ void AssetCardWindow::add() {
 
 void AssetCardWindow::rowClicked(int) {}
 
-// Only the administrator corrects or deletes a stored card. The correction is
-// the save of "确定" (it writes every change pending in the view) and leaves the
-// window's state as it was; a card is deleted only while no other change is
-// pending, which the deletion would write unasked.
+// Only the administrator corrects or deletes a stored card, or reads its
+// history. The correction is the save of "确定" (it writes every change pending
+// in the view) and leaves the window's state as it was; a card is deleted only
+// while no other change is pending, which the deletion would write unasked.
 void AssetCardWindow::addCardEntries(QMenu& menu) {
     if (globals_.ls_qx != u"管理员"_s) return;
     menu.addAction(u"保存对此卡片的修改"_s, this, [this] { saveChanges(); })
         ->setEnabled(currentCardChanged());
     menu.addAction(u"删除此卡片"_s, this, [this] { removeCard(); })
         ->setEnabled(onlyCurrentCardPending());
+    menu.addAction(u"查看历史"_s, this, [this] { showHistory(); })
+        ->setEnabled(storedCode().has_value() && globals_.sheets);
+}
+
+// The code the current card is stored under: a new card has no history yet.
+std::optional<QString> AssetCardWindow::storedCode() const {
+    const int row = dw_1->getrow();
+    const RowStatus status = dw_1->store().rowStatus(row);
+    if (row < 1 || status == RowStatus::New || status == RowStatus::NewModified) return {};
+    const QVariant code = dw_1->store().originalItem(row, dw_1->store().columnNumber(kCode));
+    if (!code.isValid()) return {};
+    return code.toString();
+}
+
+// The history of the code as stored, also while the card shows another one typed.
+void AssetCardWindow::showHistory() {
+    const std::optional<QString> code = storedCode();
+    if (!code) return;
+    auto* log = qobject_cast<ChangeLogWindow*>(globals_.sheets->opensheet(ChangeLogWindow::kName));
+    if (log) log->showHistory(definition().table, *code);
 }
 
 bool AssetCardWindow::currentCardChanged() const {

@@ -2,6 +2,8 @@
 
 #include "windows/maintenance/list_window.h"
 
+#include <optional>
+
 class QMenu;
 
 namespace pelx {
@@ -12,8 +14,8 @@ class CardPositionLabel;
 // shows "增加", "确定" and "关闭" only; every column stays editable after
 // opening, an empty register opens on an empty first card, and a click on a
 // card highlights nothing. The label st_1 beside the buttons says which card
-// is shown. The administrator corrects or deletes a stored card through the
-// card's context menu.
+// is shown. The administrator corrects or deletes a stored card, and reads its
+// change history, through the card's context menu.
 class AssetCardWindow : public ListWindow {
     Q_OBJECT
 public:
@@ -33,6 +35,8 @@ private:
     bool currentCardChanged() const;
     bool onlyCurrentCardPending() const;
     void removeCard();
+    std::optional<QString> storedCode() const;
+    void showHistory();
 
     CardPositionLabel* st_1 = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "windows/maintenance/maintenance_windows.h"
 
+#include "windows/maintenance/change_log_window.h"
 #include "windows/maintenance/list_window_instances.h"
 #include "windows/maintenance/password_change_window.h"
 
@@ -15,6 +16,8 @@ WindowCatalog maintenanceWindows() {
     catalog << WindowEntry{
         u"w_xgmm"_s, u"修改密码"_s, {1280, 812}, controlMenuOnly, makePasswordChangeWindow};
     catalog << listWindowEntry(u"w_yggl"_s);
+    catalog << WindowEntry{
+        ChangeLogWindow::kName, u"操作日志"_s, {3575, 1868}, controlMenuOnly, makeChangeLogWindow};
     return catalog;
 }
 
