@@ -2,6 +2,7 @@
 
 #include "model/change_description.h"
 #include "model/column_builders.h"
+#include "model/schema_script.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +26,7 @@ ColumnDef readableContent() {
 }  // namespace
 
 ViewDef changeLogView() {
-    ViewDef v = gridView(u"dw_czrz"_s, u"操作日志"_s, QString(),
+    ViewDef v = gridView(u"dw_czrz"_s, historyTable(), QString(),
                          {
                              numberColumn(u"编号"_s, ValueType::Long, 183, 0),
                              shownText(u"时间"_s, 622),

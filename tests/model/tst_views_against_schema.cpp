@@ -29,8 +29,13 @@ QMap<QString, QStringList> declaredColumns(const QString& script) {
     return tables;
 }
 
-// The declared SQLite types that hold each view type.
-bool holds(const QString& declared, const ColumnDef& column) {
+// The declared SQLite types that hold each view type. The change history's
+// texts are wider, and its time is read as its text.
+bool holds(const QString& declared, const ColumnDef& column, const QString& table) {
+    if (table == pelx::historyTable() && column.type == ValueType::Char)
+        return QStringList{u"char(50)"_s, u"varchar(50)"_s, u"varchar(255)"_s, u"TEXT"_s,
+                           u"datetime"_s}
+            .contains(declared);
     switch (column.type) {
         case ValueType::Char:
             return declared == u"char(50)"_s ||
@@ -79,6 +84,14 @@ private:
 void TstViewsAgainstSchema::initTestCase() {
     register_ = std::make_unique<RegisterFixture>();
     QVERIFY2(register_->isReady(), qPrintable(register_->error()));
+    // The register is written with an empty change history.
+    pelx::Transaction& sqlca = register_->sqlca();
+    QVERIFY2(sqlca.execute(u"INSERT INTO \"操作日志\" (\"时间\", \"帐号\", \"表名\", \"键值\", "
+                           u"\"操作\") VALUES ('2027-01-02 03:04:05', 'admin', '固定资产', "
+                           u"'ZC0001', '删除')"_s,
+                           {}) == 0 &&
+                 sqlca.commit() == 0,
+             qPrintable(sqlca.sqlErrText()));
 }
 
 void TstViewsAgainstSchema::retrievingViews() {
@@ -115,7 +128,7 @@ void TstViewsAgainstSchema::columnTypesMatchTheSchema() {
     for (const ColumnDef& column : view.columns) {
         if (column.computed) continue;
         const QString source = sourceOf(view, column.name);
-        QVERIFY2(holds(declared.value(source), column),
+        QVERIFY2(holds(declared.value(source), column, view.table),
                  qPrintable(column.name + u": "_s + declared.value(source)));
     }
 }
