@@ -173,6 +173,7 @@ private slots:
     void nobodyChangesAnEntry();
     void cardShowsItsWholeHistory();
     void historyOfANewCardIsNotOffered();
+    void savedCorrectionIsInTheCardsHistory();
     void registerWithoutLogSaysSo();
     void menuItemIsTheAdministratorsOnly_data();
     void menuItemIsTheAdministratorsOnly();
@@ -407,6 +408,41 @@ void TstChangeLog::historyOfANewCardIsNotOffered() {
     QVERIFY(contextMenuEntries().contains(u"查看历史"_s));
     QVERIFY(!chooseFromContextMenu(u"查看历史"_s));
     QCOMPARE(frame.clientArea()->subWindowList().size(), 1);
+}
+
+// The whole way: a correction saved in the card, recorded by the save, read
+// back from the card.
+void TstChangeLog::savedCorrectionIsInTheCardsHistory() {
+    f->db().sqlca().historyAccount = u"admin"_s;
+    MainFrame frame(f->globals(), maintenanceWindows() + assetWindows(), u"x"_s);
+    frame.setAttribute(Qt::WA_DeleteOnClose, false);
+    frame.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.menu()->entry(u"m_固定资产卡片"_s)->trigger();
+    QWidget* card = frame.clientArea()->activeSubWindow()->widget();
+    QVERIFY(waitForRetrievals(card));
+    auto* cards = card->findChild<DataViewControl*>(u"dw_1"_s);
+    const QString code = cards->getitemstring(1, u"固定资产编号"_s);
+    const QString name = cards->getitemstring(1, u"固定资产名称"_s);
+    QCOMPARE(cards->setitem(1, u"固定资产名称"_s, u"改过的名称"_s), 1);
+    cards->setrow(1);
+    cards->setcolumn(u"固定资产名称"_s);
+    cards->setfocus();
+    f->messages().answer({1});
+    QVERIFY(chooseFromContextMenu(u"保存对此卡片的修改"_s));
+    QCOMPARE(f->messages().lastText(), u"保存成功"_s);
+    QVERIFY(chooseFromContextMenu(u"查看历史"_s));
+    auto* log = qobject_cast<ChangeLogWindow*>(frame.clientArea()->activeSubWindow()->widget());
+    QVERIFY(log);
+    QVERIFY(waitForRetrievals(log));
+    QCOMPARE(log->log()->rowcount(), 1);
+    QCOMPARE(log->log()->getitemstring(1, u"键值"_s), code);
+    QCOMPARE(log->log()->getitemstring(1, u"帐号"_s), u"admin"_s);
+    QCOMPARE(log->log()->getitemstring(1, u"窗口"_s), u"固定资产卡片"_s);
+    QCOMPARE(log->log()->getitemstring(1, u"操作"_s), u"修改"_s);
+    QCOMPARE(log->log()->getitemstring(1, u"compute_1"_s),
+             u"固定资产名称："_s + name + u" → 改过的名称"_s);
+    QCOMPARE(log->log()->getitemstring(1, u"时间"_s).left(10), today().toString(u"yyyy-MM-dd"_s));
 }
 
 void TstChangeLog::registerWithoutLogSaysSo() {
