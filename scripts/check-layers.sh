@@ -25,8 +25,9 @@ for group in src/windows/*/; do
 done
 # The asset windows are built on the maintenance group's list window.
 allowed[windows/assets]+=" windows/maintenance assetimport spreadsheet"
-# The report windows show the charts of their figures.
+# The report windows and the schedule show the charts of their figures.
 allowed[windows/reports]+=" windows/charts"
+allowed[windows/schedule]+=" windows/charts"
 core_only="db text depreciation spreadsheet dataview/core model register assetimport"
 
 status=0

@@ -84,35 +84,31 @@ DepreciationInputs depreciationInputs(const DataStore& store, int row) {
     return inputs;
 }
 
-int AssetChart::assetRow() const {
-    const int row = control_.getrow();
-    if (row < 1 || control_.shownRows().shownAt(row) < 0) return 0;
-    return row;
-}
-
-QDate AssetChart::thisMonth() const {
-    return monthOf(control_.store().retrievalArguments().value(0).toDate());
+std::optional<ChartedAsset> statisticsAsset(const DataViewControl& statistics) {
+    const int row = statistics.getrow();
+    if (row < 1 || statistics.shownRows().shownAt(row) < 0) return std::nullopt;
+    const DataStore& store = statistics.store();
+    return ChartedAsset{store.getItemString(row, u"固定资产编号"_s),
+                        store.getItemString(row, u"固定资产名称"_s), depreciationInputs(store, row),
+                        monthOf(store.retrievalArguments().value(0).toDate())};
 }
 
 QString AssetChart::title() const {
-    const int row = assetRow();
-    if (row == 0) return u"折旧图"_s;
-    const DataStore& store = control_.store();
-    QStringList names{store.getItemString(row, u"固定资产编号"_s),
-                      store.getItemString(row, u"固定资产名称"_s), u"折旧图"_s};
+    const std::optional<ChartedAsset> asset = chosen_();
+    if (!asset) return u"折旧图"_s;
+    QStringList names{asset->code, asset->name, u"折旧图"_s};
     names.removeAll(QString());
     return names.join(u' ');
 }
 
 // "2027-01 本月折旧 95.00，本月末账面净值 3200.00；使用年限内 2025-03 至 2030-03"
 QString AssetChart::caption() const {
-    const int row = assetRow();
-    if (row == 0) return u"没有选中的固定资产"_s;
-    const DepreciationInputs asset = depreciationInputs(control_.store(), row);
-    const DepreciationFigures now = depreciationFigures(asset, thisMonth());
-    QString text = monthText(thisMonth()) + u' ' + kThisMonthsDepreciation + u' ' +
-                   figureText(now.by) + u"，"_s + kBookValue + u' ' + figureText(now.jz);
-    const std::vector<ScheduleMonth> months = usefulLifeSchedule(asset);
+    const std::optional<ChartedAsset> asset = chosen_();
+    if (!asset) return u"没有选中的固定资产"_s;
+    const DepreciationFigures marked = depreciationFigures(asset->inputs, asset->month);
+    QString text = monthText(asset->month) + u' ' + kThisMonthsDepreciation + u' ' +
+                   figureText(marked.by) + u"，"_s + kBookValue + u' ' + figureText(marked.jz);
+    const std::vector<ScheduleMonth> months = usefulLifeSchedule(asset->inputs);
     if (months.empty()) return text + u"；没有使用年限内的各月折旧"_s;
     return text + u"；使用年限内 "_s + monthText(months.front().month) + u" 至 "_s +
            monthText(months.back().month);
@@ -120,10 +116,9 @@ QString AssetChart::caption() const {
 
 QString AssetChart::description() const {
     QString text = title() + u"。"_s + caption() + u"。"_s;
-    const int row = assetRow();
-    if (row == 0) return text;
-    const std::vector<ScheduleMonth> months =
-        usefulLifeSchedule(depreciationInputs(control_.store(), row));
+    const std::optional<ChartedAsset> asset = chosen_();
+    if (!asset) return text;
+    const std::vector<ScheduleMonth> months = usefulLifeSchedule(asset->inputs);
     if (months.empty()) return text;
     QStringList lines;
     for (const ScheduleMonth& month : months)
@@ -136,10 +131,9 @@ QString AssetChart::description() const {
 std::unique_ptr<QChart> AssetChart::chart() const {
     auto chart = std::make_unique<QChart>();
     chart->setTitle(title());
-    const int row = assetRow();
-    if (row == 0) return chart;
-    const std::vector<ScheduleMonth> months =
-        usefulLifeSchedule(depreciationInputs(control_.store(), row));
+    const std::optional<ChartedAsset> asset = chosen_();
+    if (!asset) return chart;
+    const std::vector<ScheduleMonth> months = usefulLifeSchedule(asset->inputs);
     if (months.empty()) return chart;
 
     auto* bookValue = new QLineSeries;
@@ -147,7 +141,7 @@ std::unique_ptr<QChart> AssetChart::chart() const {
     auto* depreciation = new QLineSeries;
     depreciation->setName(kThisMonthsDepreciation);
     auto* markedValue = new QScatterSeries;
-    markedValue->setName(u"本月（"_s + monthText(thisMonth()) + u"）"_s);
+    markedValue->setName(u"本月（"_s + monthText(asset->month) + u"）"_s);
     markedValue->setMarkerSize(9);
     auto* markedDepreciation = new QScatterSeries;
     markedDepreciation->setMarkerSize(9);
@@ -155,7 +149,7 @@ std::unique_ptr<QChart> AssetChart::chart() const {
         const qreal at = timeOf(month.month);
         if (month.figures.jz) bookValue->append(at, *month.figures.jz);
         if (month.figures.by) depreciation->append(at, *month.figures.by);
-        if (month.month != thisMonth()) continue;
+        if (month.month != asset->month) continue;
         if (month.figures.jz) markedValue->append(at, *month.figures.jz);
         if (month.figures.by) markedDepreciation->append(at, *month.figures.by);
     }

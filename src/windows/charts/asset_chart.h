@@ -3,7 +3,11 @@
 #include "depreciation/schedule.h"
 #include "windows/charts/chart_source.h"
 
-#include <vector>
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace pelx {
 
@@ -13,17 +17,26 @@ class DataViewControl;
 // The stored data of the store's row that the depreciation figures are made from.
 DepreciationInputs depreciationInputs(const DataStore& store, int row);
 
-// The chart of the asset in the current row of a view over 固定资产 with the
-// depreciation figures (dw_pelxtj): its book value at each month's end and each
-// month's depreciation over its useful life, as its depreciation schedule has
-// them, with the month of the view's figures (its retrieval's date) marked.
-// Without a current row shown (none, or hidden by a filter) it shows no asset.
+// An asset a chart is of, and the month marked in it.
+struct ChartedAsset {
+    QString code;  // 固定资产编号
+    QString name;  // 固定资产名称
+    DepreciationInputs inputs;
+    QDate month;
+};
+
+// The asset of the current row of the statistics (dw_pelxtj), the month of its
+// figures (its retrieval's date) marked; none without a current row shown.
+std::optional<ChartedAsset> statisticsAsset(const DataViewControl& statistics);
+
+// The chart of the asset a window has chosen: its book value at each month's
+// end and each month's depreciation over its useful life, as its depreciation
+// schedule has them, with a month marked and its figures stated. Without an
+// asset it shows none.
 class AssetChart : public ChartSource {
 public:
-    explicit AssetChart(const DataViewControl& control) : control_(control) {}
-
-    // The store's row of the asset shown, 0 for none.
-    int assetRow() const;
+    using Chosen = std::function<std::optional<ChartedAsset>()>;
+    explicit AssetChart(Chosen chosen) : chosen_(std::move(chosen)) {}
 
     QString title() const override;
     QString caption() const override;
@@ -31,9 +44,7 @@ public:
     std::unique_ptr<QChart> chart() const override;
 
 private:
-    QDate thisMonth() const;
-
-    const DataViewControl& control_;
+    Chosen chosen_;
 };
 
 }  // namespace pelx

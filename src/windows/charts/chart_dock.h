@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDockWidget>
-#include <QSize>
+#include <QPointer>
 
 #include <memory>
 
@@ -14,19 +14,26 @@ class DataViewControl;
 class ViewOutput;
 struct Globals;
 
-// A window's chart of what its data view shows, in a dock beside the view: at
-// its right, the view narrower by as much while the dock is shown there, or
+// A window's chart of what its data view shows, in a dock beside the view, or
 // floating as a window of its own. Hidden at first; "显示图表" in the context
 // menus of the view and of the chart shows and hides it. While shown, the chart
-// prints with the view (a page after the view's pages, also in its PDF), and "导出图表..."
-// in its context menu writes it alone to a PNG or PDF file. It is drawn again
-// whenever the view's rows, the rows it shows or its current row change.
+// prints with the view (a page after the view's pages, also in its PDF), and
+// "导出图表..." in its context menu writes it alone to a PNG or PDF file.
 class ChartDock : public QDockWidget {
     Q_OBJECT
 public:
-    ChartDock(const QString& title, std::unique_ptr<ChartSource> source, DataViewControl& beside,
-              ViewOutput& output, Globals& globals);
+    ChartDock(const QString& title, std::unique_ptr<ChartSource> source, Globals& globals,
+              QWidget* parent);
     ~ChartDock() override;
+
+    // Draws the chart again whenever the view's rows, the rows it shows or its
+    // current row change, offers the dock in the view's context menu, comes
+    // after it in the tab order and prints with its output. A window that makes
+    // its view anew follows the new one.
+    void follow(DataViewControl& view, ViewOutput& output);
+    // For a window whose controls stand at fixed places: the dock stands at the
+    // view's right while shown there, the view narrower by as much.
+    void placeBeside(DataViewControl& view);
 
     QChartView* view() const { return view_; }
     const ChartSource& source() const { return *source_; }
@@ -35,20 +42,11 @@ public:
     // Asks for a file and writes the chart to it.
     void exportChart();
 
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void followView();
-    void place();
-
     std::unique_ptr<ChartSource> source_;
-    DataViewControl& beside_;
     Globals& globals_;
     QChartView* view_ = nullptr;
-    QSize full_;  // the view's size without the dock
-    bool placing_ = false;
+    QPointer<DataViewControl> followed_;
 };
 
 }  // namespace pelx

@@ -24,8 +24,10 @@ AllocationWindow::AllocationWindow(Globals& globals, QWidget* parent) : QWidget(
     connect(cb_1, &QPushButton::clicked, this, [this] { closeWindow(this); });
     auto* retrieval = new WindowRetrieval(*dw_1, *this, globals, {dw_1});
     auto* output = new ViewOutput(*dw_1, *this, globals);
-    new ChartDock(u"折旧费用分配图"_s, std::make_unique<AllocationChart>(*dw_1), *dw_1, *output,
-                  globals);
+    auto* chart =
+        new ChartDock(u"折旧费用分配图"_s, std::make_unique<AllocationChart>(*dw_1), globals, this);
+    chart->follow(*dw_1, *output);
+    chart->placeBeside(*dw_1);
     retrieval->repeatWhenActivated();
     retrieval->request({});
 }

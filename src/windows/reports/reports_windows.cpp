@@ -15,8 +15,11 @@ namespace {
 QWidget* withAssetChart(Globals& globals, const QString& view) {
     auto* window = new AssetReportWindow(globals, view);
     DataViewControl& dw_1 = *window->report();
-    new ChartDock(u"折旧图"_s, std::make_unique<AssetChart>(dw_1), dw_1, *window->output(),
-                  globals);
+    auto* chart = new ChartDock(
+        u"折旧图"_s, std::make_unique<AssetChart>([&dw_1] { return statisticsAsset(dw_1); }),
+        globals, window);
+    chart->follow(dw_1, *window->output());
+    chart->placeBeside(dw_1);
     return window;
 }
 

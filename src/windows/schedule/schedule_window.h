@@ -40,6 +40,7 @@ public:
 
     DataViewControl* report() const { return dw_1; }
     QWidget* dataArea() const { return area_; }
+    ViewOutput* output() const { return output_; }
     // The asset of a row of dw_1 (counted from 1), as the schedule was made for it.
     const ScheduleAsset* assetOfRow(int row) const;
 

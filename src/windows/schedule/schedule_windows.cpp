@@ -1,5 +1,6 @@
 #include "windows/schedule/schedule_windows.h"
 
+#include "windows/schedule/schedule_chart.h"
 #include "windows/schedule/schedule_window.h"
 
 using namespace Qt::StringLiterals;
@@ -12,7 +13,11 @@ WindowCatalog scheduleWindows() {
          u"折旧明细表"_s,
          {3575, 1868},
          controlMenuOnly,
-         [](Globals& globals) { return new ScheduleWindow(globals); }},
+         [](Globals& globals) {
+             auto* window = new ScheduleWindow(globals);
+             addScheduleChart(*window, globals);
+             return window;
+         }},
     };
 }
 
