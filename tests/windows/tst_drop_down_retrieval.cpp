@@ -84,6 +84,7 @@ void TstDropDownRetrieval::cleanup() {
 // The lock is let go by an event handled right after the window is made: had
 // binding the control read the lists, they would have failed on the lock first.
 void TstDropDownRetrieval::eventsAreHandledWhileListsAreRead() {
+    PELX_FILE_ONLY();
     QFETCH(QString, window);
     LockHolder lock(f->db().file(), LockHolder::Exclusive);
     QVERIFY2(lock.holding(), qPrintable(lock.error()));
@@ -102,6 +103,7 @@ void TstDropDownRetrieval::eventsAreHandledWhileListsAreRead() {
 // Under the lock each list is named once, in one message, and the window still
 // works; with the lock gone the next activation fills every list.
 void TstDropDownRetrieval::lockedListsAreNamedOnceAndReadAgain() {
+    PELX_FILE_ONLY();
     QFETCH(QString, window);
     QFETCH(QString, firstList);
     {
@@ -140,7 +142,8 @@ void TstDropDownRetrieval::aListAloneIsReadAgainWithoutTheRows() {
     const QStringList failed = listFailures(f->messages());
     QCOMPARE(failed.size(), 1);
     QVERIFY2(failed.first().startsWith(u"“部门”的下拉列表d_bmxx读取失败:"_s) &&
-                 failed.first().contains(u"no such table"_s),
+                 failed.first().contains(onServer() ? u"relation \"部门名称\" does not exist"_s
+                                                    : u"no such table"_s),
              qPrintable(failed.first()));
     const int department = dw->store().columnNumber(u"部门"_s);
     const QString stored = dw->getitemstring(1, u"部门"_s);
