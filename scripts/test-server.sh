@@ -21,9 +21,17 @@ port_is_free() {
   ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }
 
+# The server outlives the shell that starts it, so it keeps none of that shell's
+# open files: a lock the caller holds would be held as long as the server runs.
 server_up() {
-  as_server_user "$pg_bin/pg_ctl" -D "$1/data" -l "$1/server.log" -o "$(cat "$1/options")" \
-    -w -t 60 start >/dev/null
+  (
+    for fd in /proc/$BASHPID/fd/*; do
+      fd=${fd##*/}
+      [ "$fd" -gt 2 ] && eval "exec $fd>&-"
+    done
+    as_server_user "$pg_bin/pg_ctl" -D "$1/data" -l "$1/server.log" -o "$(cat "$1/options")" \
+      -w -t 60 start >/dev/null
+  )
 }
 
 server_down() {
