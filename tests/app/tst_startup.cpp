@@ -151,6 +151,7 @@ void StartupTest::databaseOpensTheLogin() {
 }
 
 void StartupTest::dataSourceWrittenInOrder() {
+    PELX_FILE_ONLY();
     test::RunDirectory run(true);
     run.app().open();
     const QString dir = QDir::currentPath();
@@ -173,6 +174,7 @@ void StartupTest::dataSourceWrittenInOrder() {
 }
 
 void StartupTest::existingDataSourceOverwritten() {
+    PELX_FILE_ONLY();
     test::RunDirectory run(true);
     QFile ini(run.env().odbcIni());
     QVERIFY(ini.open(QIODevice::WriteOnly));
@@ -197,6 +199,7 @@ void StartupTest::existingDataSourceOverwritten() {
 }
 
 void StartupTest::settingsWrittenWithDefaults() {
+    PELX_FILE_ONLY();
     test::RunDirectory run(false);
     run.app().open();
     const QString file = run.env().filePath(u"config/pelx/pelx.conf"_s);
@@ -212,6 +215,7 @@ void StartupTest::settingsWrittenWithDefaults() {
 }
 
 void StartupTest::settingsOfTheUserAreKept() {
+    PELX_FILE_ONLY();
     test::RunDirectory run(true);
     const QString file = run.env().filePath(u"config/pelx/pelx.conf"_s);
     QDir().mkpath(run.env().filePath(u"config/pelx"_s));
@@ -239,18 +243,21 @@ using Prepare = std::function<void(test::RunDirectory&)>;
 void StartupTest::unusableRegisterIsReportedAndEndsTheProgram_data() {
     QTest::addColumn<Prepare>("prepare");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("empty file") << Prepare([](test::RunDirectory& run) {
-        writeFile(run.databaseFile(), {});
-    }) << u"[SQLite]no such table: 类别编号 (1)"_s;
-    QTest::newRow("random bytes") << Prepare([](test::RunDirectory& run) {
-        QByteArray bytes;
-        for (int i = 0; i < 8192; ++i) bytes += char((i * 7919 + 13) % 251);
-        writeFile(run.databaseFile(), bytes);
-    }) << u"[SQLite]file is not a database (26)"_s;
-    QTest::newRow("database without tables") << Prepare([](test::RunDirectory& run) {
-        SqliteFile db;
-        QVERIFY(db.open(run.databaseFile()) && db.execute(u"PRAGMA user_version = 1"_s));
-    }) << u"[SQLite]no such table: 类别编号 (1)"_s;
+    // What is in the file where the register should be: the server has no file.
+    if (!test::onServer()) {
+        QTest::newRow("empty file")
+            << Prepare([](test::RunDirectory& run) { writeFile(run.databaseFile(), {}); })
+            << u"[SQLite]no such table: 类别编号 (1)"_s;
+        QTest::newRow("random bytes") << Prepare([](test::RunDirectory& run) {
+            QByteArray bytes;
+            for (int i = 0; i < 8192; ++i) bytes += char((i * 7919 + 13) % 251);
+            writeFile(run.databaseFile(), bytes);
+        }) << u"[SQLite]file is not a database (26)"_s;
+        QTest::newRow("database without tables") << Prepare([](test::RunDirectory& run) {
+            SqliteFile db;
+            QVERIFY(db.open(run.databaseFile()) && db.execute(u"PRAGMA user_version = 1"_s));
+        }) << u"[SQLite]no such table: 类别编号 (1)"_s;
+    }
     QTest::newRow("no accounts table") << Prepare([](test::RunDirectory& run) {
         QVERIFY(run.writeRegister());
         QVERIFY(run.execute(u"DROP TABLE 用户管理"_s));
@@ -260,10 +267,14 @@ void StartupTest::unusableRegisterIsReportedAndEndsTheProgram_data() {
         QVERIFY(run.execute(u"DROP TABLE 借还记录"_s));
         QVERIFY(run.execute(u"DROP TABLE 员工信息"_s));
     }) << u"缺少数据表：员工信息、借还记录"_s;
-    QTest::newRow("no first table") << Prepare([](test::RunDirectory& run) {
-        QVERIFY(run.writeRegister());
-        QVERIFY(run.execute(u"DROP TABLE 类别编号"_s));
-    }) << u"[SQLite]no such table: 类别编号 (1)"_s;
+    QTest::newRow("no first table")
+        << Prepare([](test::RunDirectory& run) {
+               QVERIFY(run.writeRegister());
+               QVERIFY(run.execute(u"DROP TABLE 类别编号"_s));
+           })
+        << (test::onServer()
+                ? u"ERROR: relation \"类别编号\" does not exist;\nError while preparing parameters"_s
+                : u"[SQLite]no such table: 类别编号 (1)"_s);
 }
 
 // The program ends as after a failed connection, and the file stays as it was.
@@ -280,6 +291,7 @@ void StartupTest::unusableRegisterIsReportedAndEndsTheProgram() {
 }
 
 void StartupTest::lockAtStartIsReported() {
+    PELX_FILE_ONLY();
     test::RunDirectory run(true);
     writeSetting(run, u"database/timeout"_s, u"200"_s);
     test::LockHolder other(run.databaseFile(), test::LockHolder::Exclusive);
@@ -299,6 +311,7 @@ void StartupTest::damagedRegisterIsReportedWithItsLastBackup_data() {
 // Pages in the middle of the file overwritten, as a failing disk leaves them: the
 // start says so and names the backup to put in place, and opens no window.
 void StartupTest::damagedRegisterIsReportedWithItsLastBackup() {
+    PELX_FILE_ONLY();
     QFETCH(bool, backedUp);
     test::RunDirectory run(true);
     const QString backup = run.env().filePath(u"备份/pelx_2026-12-31_093000.db"_s);
@@ -355,6 +368,7 @@ void StartupTest::invalidTimeoutIsReplacedAndReported_data() {
 }
 
 void StartupTest::invalidTimeoutIsReplacedAndReported() {
+    PELX_FILE_ONLY();
     QFETCH(QString, value);
     QFETCH(QString, driverTimeout);
     QFETCH(bool, reported);
@@ -373,6 +387,7 @@ void StartupTest::invalidTimeoutIsReplacedAndReported() {
 }
 
 void StartupTest::invalidNamesAreReplacedAndReported() {
+    PELX_FILE_ONLY();
     test::RunDirectory run(true);
     writeSetting(run, u"database/driverLibrary"_s, u"../lib/other.so"_s);
     writeSetting(run, u"database/driverName"_s, u""_s);
@@ -387,6 +402,7 @@ void StartupTest::invalidNamesAreReplacedAndReported() {
 }
 
 void StartupTest::handWrittenCommaIsKept() {
+    PELX_FILE_ONLY();
     test::RunDirectory run(true);
     QDir().mkpath(run.env().filePath(u"config/pelx"_s));
     writeFile(run.env().filePath(u"config/pelx/pelx.conf"_s), "[database]\npassword=se,cret\n");
@@ -408,6 +424,7 @@ void StartupTest::lineBreakIsNeverWrittenToTheDataSource_data() {
 
 // The per-user file is shared with other programs: not a byte of it changes.
 void StartupTest::lineBreakIsNeverWrittenToTheDataSource() {
+    PELX_FILE_ONLY();
     QFETCH(QString, directory);
     QFETCH(QString, password);
     QFETCH(QString, message);
@@ -469,6 +486,7 @@ void StartupTest::unwritableSettingsFolderIsReportedOnce_data() {
 
 // The program runs on the defaults, and says so once.
 void StartupTest::unwritableSettingsFolderIsReportedOnce() {
+    PELX_FILE_ONLY();
     QFETCH(QString, blocked);
     QFETCH(QString, reason);
     test::RunDirectory run(true);
