@@ -7,6 +7,7 @@
 #include "db/transaction.h"
 #include "report_register.h"
 #include "support/csv_reader.h"
+#include "support/pdf_reader.h"
 #include "text/runtime_functions.h"
 #include "ui/date_mask_edit.h"
 #include "windows/reports/asset_report_window.h"
@@ -167,6 +168,8 @@ private slots:
     void opensFromThisMonthToTheLongestLife();
     void periodThatEndsBeforeItBeginsIsRefused();
     void exportsWhatItShows();
+    void printsEveryAssetAndMonth_data();
+    void printsEveryAssetAndMonth();
     void escapeStopsTheScheduleAndKeepsTheRows();
     void currentRowNamesItsAsset();
     void keyboardStaysOffTheCloseButton();
@@ -404,6 +407,33 @@ void TstScheduleWindow::exportsWhatItShows() {
         QCOMPARE(lines.at(row), shown);
     }
     QCOMPARE(lines.last().first(), u"合计："_s);
+}
+
+void TstScheduleWindow::printsEveryAssetAndMonth_data() {
+    QTest::addColumn<bool>("byMonths");
+    QTest::newRow("one row per asset and month") << false;
+    QTest::newRow("assets by months") << true;
+}
+
+// On paper as on screen: every asset, every month, the totals.
+void TstScheduleWindow::printsEveryAssetAndMonth() {
+    QFETCH(bool, byMonths);
+    QVERIFY(addWithCategories(*register_, randomRegister(6)));
+    auto window = openWindow(*register_);
+    window->setWindowTitle(u"折旧明细表"_s);
+    calculate(*window, QDate(2026, 1, 1), QDate(2026, 12, 1), byMonths);
+    const QString path = QDir::current().filePath(u"折旧明细.pdf"_s);
+    auto* output = window->findChild<ViewOutput*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(output->exportTo({path, ExportFileType::Pdf}));
+    const std::optional<QStringList> pages = pdfPageTexts(path);
+    QVERIFY(pages);
+    const QString all = pages->join(u'\n');
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(all.contains(u"Z%1"_s.arg(i, 4, 10, QChar(u'0'))), qPrintable(all));
+    for (int month = 1; month <= 12; ++month)
+        QVERIFY2(all.contains(u"2026-%1"_s.arg(month, 2, 10, QChar(u'0'))), qPrintable(all));
+    QVERIFY(all.contains(u"合计"_s));
+    if (byMonths) QVERIFY(all.contains(u"期间折旧合计"_s));
 }
 
 void TstScheduleWindow::escapeStopsTheScheduleAndKeepsTheRows() {
