@@ -31,6 +31,12 @@ struct Param {
 
 using Row = QVariantList;
 
+}  // namespace pelx
+
+Q_DECLARE_TYPEINFO(pelx::Param, Q_RELOCATABLE_TYPE);
+
+namespace pelx {
+
 // The transaction object (sqlca): one ODBC connection with the result code and
 // error text of the last statement. Result codes: 0 success, 100 no row found,
 // -1 failure; sqlErrText() then holds the driver's own diagnostic text. The data

@@ -1,6 +1,7 @@
 #include "db/value_type.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace pelx {
@@ -70,7 +71,12 @@ QString Decimal::toString() const {
 // Written by hand: a save formats every amount it binds, and QString::arg costs
 // more than the rest of binding it.
 QByteArray Decimal::toText() const {
-    char digits[24];
+    char text[kTextRoom];
+    return QByteArray(text, toText(text));
+}
+
+qsizetype Decimal::toText(char* out) const {
+    char digits[kTextRoom];
     char* const end = digits + sizeof digits;
     char* p = end;
     quint64 n = cents < 0 ? 0 - quint64(cents) : quint64(cents);
@@ -81,7 +87,8 @@ QByteArray Decimal::toText() const {
         n /= 10;
     } while (n > 0);
     if (cents < 0) *--p = '-';
-    return QByteArray(p, end - p);
+    std::memcpy(out, p, size_t(end - p));
+    return end - p;
 }
 
 }  // namespace pelx

@@ -28,6 +28,9 @@ struct Decimal {
     static Decimal fromDouble(double value);  // rounded to the cent
     QString toString() const;                 // always two places: "12.30"
     QByteArray toText() const;                // the same as ASCII bytes
+    // The same into `out`, which has room for kTextRoom bytes; the text's length.
+    static constexpr qsizetype kTextRoom = 24;
+    qsizetype toText(char* out) const;
     double toDouble() const { return double(cents) / 100.0; }
     friend bool operator==(Decimal a, Decimal b) { return a.cents == b.cents; }
 };

@@ -223,6 +223,16 @@ void TstTransaction::boundValuesRoundTrip_data() {
     QTest::newRow("empty text stays non-null") << type(ValueType::Char) << QVariant(u""_s);
     QTest::newRow("quote in text") << type(ValueType::Char) << QVariant(u"it's; --"_s);
     QTest::newRow("null char") << type(ValueType::Char) << QVariant();
+    // ASCII text goes into the parameter's room as it is, other text as UTF-8.
+    QTest::newRow("ascii, the column's width")
+        << type(ValueType::Char) << QVariant(QString(u"ZC01234567"_s).repeated(5));
+    if (!onServer())  // a server refuses a text longer than its column
+        QTest::newRow("ascii past the room")
+            << type(ValueType::Char) << QVariant(QString(u"ZC0123456789"_s).repeated(7));
+    QTest::newRow("chinese past the room")
+        << type(ValueType::Char) << QVariant(QString(u"原值"_s).repeated(15));
+    QTest::newRow("ascii then chinese") << type(ValueType::Char) << QVariant(u"ZC0001 办公桌"_s);
+    QTest::newRow("latin beyond ascii") << type(ValueType::Char) << QVariant(u"café ±1"_s);
     QTest::newRow("long max") << type(ValueType::Long) << QVariant(2147483647);
     QTest::newRow("long min") << type(ValueType::Long) << QVariant(-2147483647 - 1);
     QTest::newRow("long zero") << type(ValueType::Long) << QVariant(0);

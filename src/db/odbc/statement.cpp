@@ -31,29 +31,53 @@ bool toLong(const QVariant& value, SQLINTEGER& out) {
 // A text's first room; a longer text gets twice its length.
 constexpr qsizetype kTextRoom = 64;
 
-// Copies `bytes` into the buffer's room, zero-terminated, which the driver then
-// reads as it is (SQL_NTS) instead of copying it at every execute; a text with a
-// zero byte in it goes by its length. `grown`: the room had to grow.
-void fillText(ParameterBuffer& buffer, const QByteArray& bytes, bool& grown) {
-    if (bytes.size() >= buffer.text.size()) {
-        buffer.text = QByteArray(qMax(kTextRoom, 2 * bytes.size() + 1), '\0');
+// The buffer's room for `size` bytes and a terminating zero. `grown`: the room
+// had to grow.
+char* roomFor(ParameterBuffer& buffer, qsizetype size, bool& grown) {
+    if (size >= buffer.text.size()) {
+        buffer.text = QByteArray(qMax(kTextRoom, 2 * size + 1), '\0');
         grown = true;
     }
-    std::memcpy(buffer.text.data(), bytes.constData(), size_t(bytes.size()) + 1);
-    buffer.indicator = bytes.contains('\0') ? SQLLEN(bytes.size()) : SQLLEN(SQL_NTS);
+    return buffer.text.data();
+}
+
+// Ends the `size` bytes in the room with a zero: the driver then reads them as
+// they are (SQL_NTS) instead of copying them at every execute; a text with a
+// zero byte in it goes by its length.
+void endText(ParameterBuffer& buffer, qsizetype size) {
+    char* const text = buffer.text.data();
+    text[size] = '\0';
+    buffer.indicator = std::memchr(text, 0, size_t(size)) ? SQLLEN(size) : SQLLEN(SQL_NTS);
+}
+
+// ASCII text, such as codes and numbers, goes into the room as it is, without
+// a copy in UTF-8 first.
+void fillText(ParameterBuffer& buffer, const QString& text, bool& grown) {
+    if (QtPrivate::isAscii(text)) {
+        char* out = roomFor(buffer, text.size(), grown);
+        for (const QChar c : text) *out++ = char(c.unicode());
+        endText(buffer, text.size());
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    std::memcpy(roomFor(buffer, bytes.size(), grown), bytes.constData(), size_t(bytes.size()));
+    endText(buffer, bytes.size());
 }
 
 bool fill(ParameterBuffer& buffer, ValueType type, const QVariant& value, bool& grown) {
     buffer.indicator = 0;
     switch (type) {
         case ValueType::Char:
-            fillText(buffer, value.toString().toUtf8(), grown);
-            return value.typeId() == QMetaType::QString;
+            if (value.typeId() != QMetaType::QString) return false;
+            fillText(buffer, *static_cast<const QString*>(value.constData()), grown);
+            return true;
         case ValueType::Long:
             return toLong(value, buffer.integer);
         case ValueType::Decimal:
-            fillText(buffer, value.value<Decimal>().toText(), grown);
-            return value.metaType() == QMetaType::fromType<Decimal>();
+            if (value.metaType() != QMetaType::fromType<Decimal>()) return false;
+            endText(buffer,
+                    value.value<Decimal>().toText(roomFor(buffer, Decimal::kTextRoom, grown)));
+            return true;
         case ValueType::Date: {
             const QDate date = value.toDate();
             buffer.date = {SQLSMALLINT(date.year()), SQLUSMALLINT(date.month()),
