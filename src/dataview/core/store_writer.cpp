@@ -6,6 +6,8 @@
 #include "dataview/core/written_changes.h"
 #include "db/refusal.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace pelx {
@@ -57,6 +59,7 @@ QList<int> StoreWriter::writtenColumns(int row) const {
     const bool isNew =
         rows_.status(row) == RowStatus::New || rows_.status(row) == RowStatus::NewModified;
     QList<int> columns;
+    columns.reserve(view_.columns.size());
     for (int c = 0; c < view_.columns.size(); ++c) {
         const ColumnDef& column = view_.columns.at(c);
         if (!column.updatable) continue;
@@ -170,22 +173,35 @@ Result StoreWriter::insertRows() {
 
 Result StoreWriter::insertBatch(const QList<int>& rows) {
     const QList<int>& columns = written_.at(rows.first());
-    QStringList names;
-    names.reserve(columns.size());
-    for (int c : columns) names << view_.columns.at(c).name;
     QList<Param> params;
     params.reserve(rows.size() * columns.size());
     for (int row : rows)
-        for (int c : columns) params << param(c, rows_.value(row, c));
-    const QString sql = transaction_.dialect().insert(view_.updateTable, names, int(rows.size()));
-    if (const Result done = execute(sql, params, false, QString()); !done) {
+        for (int c : columns) params.append(Param{view_.columns.at(c).type, rows_.value(row, c)});
+    if (const Result done = execute(insertSql(columns, rows.size()), params, false, QString());
+        !done) {
         if (rows.size() == 1) return named(rows.first(), done);
         if (refusalOf(done.failure()) != Refusal::DuplicateKey) return done;
         return locateDuplicate(rows, done.failure());
     }
+    // Rows whose every column was written have nothing to read back.
+    const bool allWritten = std::all_of(stored_.cbegin(), stored_.cend(),
+                                        [&](int c) { return c == key_ || columns.contains(c); });
+    if (allWritten && !view_.keyAssignedByDatabase) return {};
     for (int row : rows)
         if (Result read = readBack(row); !read) return read;
     return {};
+}
+
+// The batches of a save share one or two shapes: their INSERT is made once each.
+const QString& StoreWriter::insertSql(const QList<int>& columns, qsizetype rows) {
+    if (insert_.sql.isEmpty() || insert_.columns != columns || insert_.rows != rows) {
+        QStringList names;
+        names.reserve(columns.size());
+        for (int c : columns) names << view_.columns.at(c).name;
+        insert_ = {columns, rows,
+                   transaction_.dialect().insert(view_.updateTable, names, int(rows))};
+    }
+    return insert_.sql;
 }
 
 // A multi-row INSERT refused for a key already there does not tell which row

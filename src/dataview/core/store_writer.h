@@ -54,6 +54,7 @@ private:
     Result recordWritten();
     // One INSERT of `rows`, which all write the same columns.
     Result insertBatch(const QList<int>& rows);
+    const QString& insertSql(const QList<int>& columns, qsizetype rows);
     Result locateDuplicate(const QList<int>& rows, const Failure& refused);
     // `done`, with the row's key named when the database found it already there.
     Result named(int row, const Result& done) const;
@@ -76,6 +77,11 @@ private:
     QList<int> stored_;          // the columns read from the table, in order
     QList<AssignedKey> assignedKeys_;
     QList<HeldValue> held_;
+    struct InsertText {
+        QList<int> columns;
+        qsizetype rows = 0;
+        QString sql;
+    } insert_;  // the last batch's INSERT
 };
 
 }  // namespace pelx
