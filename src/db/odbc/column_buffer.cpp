@@ -90,6 +90,8 @@ bool ColumnBuffer::adaptTo(qsizetype rows) {
     return true;
 }
 
+// A value of the column's type takes the place of the one before it, which
+// is usually of that type too: setValue() then reuses its storage.
 bool ColumnBuffer::read(qsizetype row, QVariant& value, Error& error) const {
     const SQLLEN indicator = indicators_[size_t(row)];
     if (indicator == SQL_NULL_DATA) {
@@ -100,18 +102,18 @@ bool ColumnBuffer::read(qsizetype row, QVariant& value, Error& error) const {
     }
     switch (type_) {
         case ValueType::Char:
-            value = QString::fromUtf8(text(row));
+            value.setValue(QString::fromUtf8(text(row)));
             return true;
         case ValueType::Long:
-            value = int(integers_[size_t(row)]);
+            value.setValue(int(integers_[size_t(row)]));
             return true;
         case ValueType::Date: {
             if (!driverDates_) {
-                value = plainDate(text(row));
+                value.setValue(plainDate(text(row)));
                 return true;
             }
             const SQL_DATE_STRUCT& d = dates_[size_t(row)];
-            value = QDate(d.year, d.month, d.day);
+            value.setValue(QDate(d.year, d.month, d.day));
             return true;
         }
         case ValueType::Decimal:
@@ -124,7 +126,7 @@ bool ColumnBuffer::read(qsizetype row, QVariant& value, Error& error) const {
             Error::ofText(u"\"%1\" is not a decimal number"_s.arg(QString::fromUtf8(decimalText)));
         return false;
     }
-    value = QVariant::fromValue(*decimal);
+    value.setValue(*decimal);
     return true;
 }
 
