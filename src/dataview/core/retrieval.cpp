@@ -72,8 +72,14 @@ const Row& completeRow(const ViewDef& view, const QVariantList& arguments, Row& 
     if (!hasComputed(view)) return stored;
     scratch.resize(view.columns.size());
     qsizetype next = 0;
-    for (qsizetype c = 0; c < view.columns.size(); ++c)
-        scratch[c] = view.columns.at(c).computed ? QVariant() : std::move(stored[next++]);
+    // Swapped, not moved: `stored` keeps the values of the row before, of the
+    // same types, whose storage the row reader then reuses for the next row.
+    for (qsizetype c = 0; c < view.columns.size(); ++c) {
+        if (view.columns.at(c).computed)
+            scratch[c] = QVariant();
+        else
+            scratch[c].swap(stored[next++]);
+    }
     if (view.computation) view.computation(scratch, arguments);
     return scratch;
 }

@@ -29,8 +29,8 @@ QList<ValueType> retrievedTypes(const ViewDef& view);
 
 // The view's row for a row of the query: its stored values spread over the
 // view's columns (in `scratch`, reused from row to row) and the computed ones
-// filled by the view's computation from the row and the arguments. The values
-// may be moved out of `stored`.
+// filled by the view's computation from the row and the arguments. `stored`
+// is left holding other values (those of the row before).
 const Row& completeRow(const ViewDef& view, const QVariantList& arguments, Row& stored,
                        Row& scratch);
 // Sorts the rows (stably) on the view's group column, when it has one, and
