@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,7 @@ double msSince(const QElapsedTimer& timer) {
 struct ResultFree {
     void operator()(PGresult* result) const { PQclear(result); }
 };
-using Result = std::unique_ptr<PGresult, ResultFree>;
+using PgResult = std::unique_ptr<PGresult, ResultFree>;
 
 QByteArrayView bytesOf(const PGresult* result, int row, int column) {
     return QByteArrayView(PQgetvalue(result, row, column), PQgetlength(result, row, column));
@@ -121,13 +122,13 @@ bool LibpqSide::fail(QString& error) const {
 }
 
 bool LibpqSide::exec(const QString& sql, QString& error) {
-    const Result result(PQexec(connection_, sql.toUtf8().constData()));
+    const PgResult result(PQexec(connection_, sql.toUtf8().constData()));
     return PQresultStatus(result.get()) == PGRES_COMMAND_OK || fail(error);
 }
 
 bool LibpqSide::readAll(const QString& sql, const QList<ValueType>& types, QList<pelx::Row>& rows,
                         QString& error) {
-    const Result result(PQexec(connection_, sql.toUtf8().constData()));
+    const PgResult result(PQexec(connection_, sql.toUtf8().constData()));
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) return fail(error);
     const int count = PQntuples(result.get());
     rows.reserve(count);
@@ -174,7 +175,7 @@ bool LibpqSide::insertAll(const QList<QVariantList>& cards, QString& error) {
         ok = ok && PQpipelineSync(connection_) == 1;
         qsizetype read = first;
         for (; ok && read < end; ++read) {
-            const Result result(PQgetResult(connection_));
+            const PgResult result(PQgetResult(connection_));
             ok = PQresultStatus(result.get()) == PGRES_COMMAND_OK;
             if (!ok) error = QString::fromUtf8(PQresultErrorMessage(result.get())).trimmed();
             while (PGresult* rest = PQgetResult(connection_)) PQclear(rest);
@@ -202,8 +203,8 @@ std::optional<double> LibpqSide::save(int first, int count, QString& error) {
     timer.start();
     bool ok = exec(u"BEGIN"_s, error);
     if (ok) {
-        const Result prepared(PQprepare(connection_, kInsertName,
-                                        insertCardStatement().toUtf8().constData(), 0, nullptr));
+        const PgResult prepared(PQprepare(connection_, kInsertName,
+                                          insertCardStatement().toUtf8().constData(), 0, nullptr));
         ok = PQresultStatus(prepared.get()) == PGRES_COMMAND_OK || fail(error);
     }
     ok = ok && insertAll(cards, error) && exec(u"COMMIT"_s, error);
