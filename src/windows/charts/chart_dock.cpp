@@ -6,6 +6,7 @@
 #include "dataview/widgets/view_output.h"
 #include "ui/globals.h"
 #include "ui/message_boxes.h"
+#include "windows/charts/chart_accessible.h"
 #include "windows/charts/chart_file.h"
 #include "windows/charts/chart_pages.h"
 #include "windows/charts/chart_source.h"
@@ -26,6 +27,7 @@ ChartDock::ChartDock(const QString& title, std::unique_ptr<ChartSource> source, 
     setObjectName(u"chartDock"_s);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
     toggleViewAction()->setText(u"显示图表"_s);
+    describeChartsAsCharts();
     view_ = new QChartView(this);
     view_->setObjectName(u"chartView"_s);
     view_->setRenderHint(QPainter::Antialiasing);

@@ -100,9 +100,12 @@ QString readDescription(ChartDock* dock) {
     return node ? node->text(QAccessible::Description) : QString();
 }
 
+// The chart's name as a reader reads it, with its role.
 QString readName(ChartDock* dock) {
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(dock->view());
-    return node ? node->text(QAccessible::Name) : QString();
+    if (!node) return {};
+    return node->text(QAccessible::Name) +
+           (node->role() == QAccessible::Chart ? u" (chart)"_s : u""_s);
 }
 
 int rowOf(DataViewControl* dw, const QString& code) {
@@ -211,7 +214,7 @@ void TstReportCharts::assetChartStatesItsSchedule() {
         dw->store().displayText(row, dw->store().columnNumber(u"by"_s)),
         dw->store().displayText(row, dw->store().columnNumber(u"jz"_s)));
     QVERIFY2(description.startsWith(a.code + u" 折旧图。"_s + shown), qPrintable(description));
-    QCOMPARE(readName(dock), u"折旧图"_s);
+    QCOMPARE(readName(dock), u"折旧图 (chart)"_s);
 
     QChart* chart = dock->view()->chart();
     QLineSeries* bookValue = lineNamed(chart, u"本月末账面净值"_s);
@@ -282,7 +285,7 @@ void TstReportCharts::allocationSharesAddToThisMonthsTotal() {
     QCOMPARE(readDescription(dock),
              u"本月折旧按折旧费用类别。本月折旧合计 141.11：管理费用 131.11（92.91%），"
              u"制造费用 10.00（7.09%）。"_s);
-    QCOMPARE(readName(dock), u"折旧费用分配图"_s);
+    QCOMPARE(readName(dock), u"折旧费用分配图 (chart)"_s);
     auto* pie = qobject_cast<QPieSeries*>(dock->view()->chart()->series().value(0));
     QVERIFY(pie);
     QCOMPARE(pie->count(), 2);
