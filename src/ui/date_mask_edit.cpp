@@ -25,7 +25,6 @@ void DateMaskEdit::setDate(const QDate& date) {
     showAccepted();
 }
 
-// An empty mask reads as its separators alone.
 void DateMaskEdit::showAccepted() {
     if (accepted_.isNull())
         clear();
@@ -37,6 +36,7 @@ QDate DateMaskEdit::typed() const {
     return QDate::fromString(text(), kFormat);
 }
 
+// An empty mask reads as its separators alone.
 bool DateMaskEdit::isEmpty() const {
     return text().remove(u'-').trimmed().isEmpty();
 }

@@ -175,8 +175,8 @@ private slots:
     void historyOfANewCardIsNotOffered();
     void savedCorrectionIsInTheCardsHistory();
     void registerWithoutLogSaysSo();
-    void menuItemIsTheAdministratorsOnly_data();
-    void menuItemIsTheAdministratorsOnly();
+    void logIsTheAdministratorsOnly_data();
+    void logIsTheAdministratorsOnly();
     void screenReaderReadsFieldsAndEntries();
     void exportWritesTheEntriesShown();
 
@@ -461,14 +461,15 @@ void TstChangeLog::registerWithoutLogSaysSo() {
     QCOMPARE(f->dw_1()->rowcount(), 2);
 }
 
-void TstChangeLog::menuItemIsTheAdministratorsOnly_data() {
+// The menu item and the card's entry.
+void TstChangeLog::logIsTheAdministratorsOnly_data() {
     QTest::addColumn<QString>("rights");
     QTest::addColumn<bool>("enabled");
     QTest::newRow("administrator") << u"管理员"_s << true;
     QTest::newRow("operator") << u"操作员"_s << false;
 }
 
-void TstChangeLog::menuItemIsTheAdministratorsOnly() {
+void TstChangeLog::logIsTheAdministratorsOnly() {
     QFETCH(QString, rights);
     QFETCH(bool, enabled);
     f->globals().ls_qx = rights;
@@ -480,6 +481,13 @@ void TstChangeLog::menuItemIsTheAdministratorsOnly() {
     QCOMPARE(item->text(), kLog);
     QCOMPARE(frame.menu()->group(u"m_系统管理"_s)->actions().contains(item), true);
     QCOMPARE(frame.menu()->entry(u"m_系统管理"_s)->isEnabled(), enabled);
+    frame.menu()->entry(u"m_固定资产卡片"_s)->trigger();
+    QWidget* card = frame.clientArea()->activeSubWindow()->widget();
+    QVERIFY(waitForRetrievals(card));
+    auto* cards = card->findChild<DataViewControl*>(u"dw_1"_s);
+    cards->setcolumn(u"固定资产名称"_s);
+    cards->setfocus();
+    QCOMPARE(contextMenuEntries().contains(u"查看历史"_s), enabled);
 }
 
 void TstChangeLog::screenReaderReadsFieldsAndEntries() {
