@@ -68,6 +68,7 @@ class ServerStartupTest : public QObject {
     Q_OBJECT
 private slots:
     void dataSourceForTheServerWrittenInOrder();
+    void serverTimeoutsGoToTheDataSource();
     void serverSettingsAreChecked_data();
     void serverSettingsAreChecked();
     void unreachableServerIsReported();
@@ -108,6 +109,24 @@ void ServerStartupTest::dataSourceForTheServerWrittenInOrder() {
     QCOMPARE(section(run.env().odbcIni(), u"pelx"_s), expected);
     QCOMPARE(section(run.env().odbcIni(), u"ODBC Data Sources"_s),
              QList<Entry>({{u"pelx"_s, u"PostgreSQL Unicode"_s}}));
+}
+
+void ServerStartupTest::serverTimeoutsGoToTheDataSource() {
+    test::RunDirectory run(false);
+    writeSettings(run, {{u"server/host"_s, u"127.0.0.1"_s},
+                        {u"server/port"_s, u"1"_s},
+                        {u"server/connectTimeout"_s, u"4"_s},
+                        {u"server/queryTimeout"_s, u"75"_s},
+                        {u"database/timeout"_s, u"1500"_s}});
+    run.app().open();
+    const QList<Entry> values = section(run.env().odbcIni(), u"pelx"_s);
+    const auto value = [&values](const QString& name) {
+        for (const auto& [key, text] : values)
+            if (key == name) return text;
+        return u"(absent)"_s;
+    };
+    QCOMPARE(value(u"ConnSettings"_s), u"SET lock_timeout = 1500; SET statement_timeout = 75000"_s);
+    QCOMPARE(value(u"pqopt"_s), u"connect_timeout=4 tcp_user_timeout=75000"_s);
 }
 
 void ServerStartupTest::serverSettingsAreChecked_data() {
