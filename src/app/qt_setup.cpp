@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -26,12 +28,21 @@ void substituteFonts() {
     QFont::insertSubstitutions(u"黑体"_s, {u"WenQuanYi Zen Hei"_s, u"Noto Sans CJK SC"_s});
 }
 
+// Read as the PNG it is: a reader left to find the format asks every image
+// plugin about the file, which loads the GIF, ICO and JPEG plugins before the
+// first window.
+QIcon applicationIcon() {
+    QImageReader reader(u":/pelx.png"_s, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 }  // namespace
 
 void setUpQt(QApplication& application, QTranslator& translator) {
     loadQtTranslations(application, translator);
     substituteFonts();
-    application.setWindowIcon(QIcon(u":/pelx.png"_s));
+    application.setWindowIcon(applicationIcon());
 }
 
 }  // namespace pelx
