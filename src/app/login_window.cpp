@@ -47,6 +47,10 @@ LoginWindow::LoginWindow(Globals& globals, FrameOpener openFrame, QWidget* paren
     setObjectName(u"w_login"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"系统登陆"_s);
+    // Every control draws in its own font; given the window's before they are made,
+    // they are laid out in it at once and the application's default face, which
+    // nothing here shows, is not loaded before the first paint.
+    setFont(windowFont());
     setFixedSize(unitsToPixels(QSize(1454, 860)));
     setPalette(withBackground(palette(), palette().color(QPalette::Button)));
     setAutoFillBackground(true);
