@@ -38,8 +38,8 @@ Expected<QVariant> parseDecimal(const QString& text) {
     const QRegularExpressionMatch m = numberPattern().match(text);
     if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0))
         return Failure{kNotANumber};
-    QString whole = m.captured(2);
-    whole.remove(QRegularExpression(u"^0+"_s));
+    QStringView whole = m.capturedView(2);
+    while (whole.startsWith(u'0')) whole = whole.mid(1);
     QString fraction = m.captured(3);
     while (fraction.size() > 2 && fraction.endsWith(u'0')) fraction.chop(1);
     if (fraction.size() > 2) return Failure{u"小数位数不能超过两位"_s};
