@@ -17,9 +17,14 @@ QString dateText(const Cell& cell, bool date1904) {
     static const QRegularExpression chinese(
         u"^\\s*([0-9]{4})年([0-9]{1,2})月([0-9]{1,2})日\\s*$"_s);
     static const QRegularExpression dayNumber(u"^\\s*[0-9]+(\\.[0-9]+)?\\s*$"_s);
-    if (const QRegularExpressionMatch m = chinese.match(cell.text); m.hasMatch())
-        return m.captured(1) + u'-' + m.captured(2) + u'-' + m.captured(3);
-    if (dayNumber.match(cell.text).hasMatch()) {
+    // A cell the sheet gives as a date is yyyy-mm-dd already, and a text without
+    // 年 or with a dash is neither form: most dates need no matching.
+    if (cell.kind == CellKind::Date) return cell.text;
+    if (cell.text.contains(u'年')) {
+        if (const QRegularExpressionMatch m = chinese.match(cell.text); m.hasMatch())
+            return m.captured(1) + u'-' + m.captured(2) + u'-' + m.captured(3);
+    }
+    if (!cell.text.contains(u'-') && dayNumber.match(cell.text).hasMatch()) {
         const QDate date = serialDate(cell.text.trimmed().toDouble(), date1904);
         if (date.isValid()) return date.toString(u"yyyy-MM-dd"_s);
     }
@@ -49,8 +54,9 @@ private:
             const int c = source_.mapping.at(f);
             if (c < 0) continue;
             const ColumnDef& column = source_.card.columns.at(c);
+            static const Cell kEmpty;
             const Expected<QVariant> value = importedValue(
-                column, f < row.cells.size() ? row.cells.at(f) : Cell{}, source_.sheet.date1904);
+                column, f < row.cells.size() ? row.cells.at(f) : kEmpty, source_.sheet.date1904);
             if (!value) {
                 reasons << value.error();
                 continue;

@@ -62,7 +62,8 @@ CharFit charFit(const ColumnDef& column, const QString& text) {
 }
 
 Result checkTypedChar(const ColumnDef& column, const QString& text) {
-    if (column.limit > 0 && text.toUcs4().size() > column.limit)
+    // No text has more characters than UTF-16 units: most need no counting.
+    if (column.limit > 0 && text.size() > column.limit && text.toUcs4().size() > column.limit)
         return Failure{u"输入的内容超过%1个字符"_s.arg(column.limit)};
     switch (gbkFit(text, column.charWidth)) {
         case CharFit::Fits:
