@@ -332,6 +332,11 @@ QString DataStore::displayText(int row, int column) const {
     return formatValue(def.type, value, def.format);
 }
 
+std::optional<qint64> DataStore::orderCount(int row, int column) const {
+    if (!isCell(row, column) || columnDef(column).type == ValueType::Char) return std::nullopt;
+    return d_->rows.countAt(row - 1, column - 1, columnDef(column).type);
+}
+
 // The display column of the first list row whose data column holds the value.
 std::optional<QString> DataStore::dropDownDisplay(int column, const QVariant& value) const {
     const DataStore* list = dropDownStore(column);

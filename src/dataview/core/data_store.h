@@ -107,6 +107,11 @@ public:
     // The value as the view shows it (display format, password mask, and for a
     // drop-down list the display column of the matching row).
     QString displayText(int row, int column) const;
+    // For a scan over many rows. The count that orders a long, decimal or date
+    // item (the integer, the cents, the day number) where it can be read without
+    // making the item; nullopt where item() is to be asked (an empty cell, an
+    // edited row, a text column).
+    std::optional<qint64> orderCount(int row, int column) const;
     // The value as an editor starts with it (no format, no mask; empty for a
     // hashed password, which the user retypes).
     QString editText(int row, int column) const;

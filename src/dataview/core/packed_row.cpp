@@ -314,11 +314,28 @@ qsizetype PackedRow::byteSize() const {
     return at - bytes_.get();
 }
 
-QVariant PackedRow::at(qsizetype column) const {
+const char* PackedRow::start(qsizetype column) const {
     const char* at = bytes_.get();
     readVarint(at);
     for (qsizetype c = 0; c < column; ++c) at = skip(at);
+    return at;
+}
+
+QVariant PackedRow::at(qsizetype column) const {
+    const char* at = start(column);
     return read(at);
+}
+
+std::optional<qint64> PackedRow::countAt(qsizetype column, ValueType type) const {
+    const char* at = start(column);
+    const quint8 tag = quint8(*at++);
+    if (type == ValueType::Long && tag == Integer) return int(unzigzag(readVarint(at)));
+    if (type == ValueType::Decimal && tag == Cents) return unzigzag(readVarint(at));
+    if (type == ValueType::Date && tag == Day) {
+        const qint64 day = unzigzag(readVarint(at));
+        if (QDate::fromJulianDay(day).isValid()) return day;
+    }
+    return std::nullopt;
 }
 
 QVariantList PackedRow::at(const QList<int>& columns) const {

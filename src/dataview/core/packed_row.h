@@ -1,9 +1,12 @@
 #pragma once
 
+#include "db/value_type.h"
+
 #include <QVariant>
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 namespace pelx {
 
@@ -27,9 +30,15 @@ public:
     // The values of `columns` (valid ones, in any order), in one walk over the row.
     QVariantList at(const QList<int>& columns) const;
     QVariantList values() const;
+    // Read where the value lies, without making its QVariant, for a scan over
+    // many rows: the integer of a long, the cents of a decimal or the day number
+    // of a date that at() gives for the type; nullopt for any other value, NULL
+    // included.
+    std::optional<qint64> countAt(qsizetype column, ValueType type) const;
 
 private:
     qsizetype byteSize() const;
+    const char* start(qsizetype column) const;
 
     std::unique_ptr<char[]> bytes_;
 };

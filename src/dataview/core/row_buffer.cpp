@@ -60,6 +60,11 @@ QVariant RowBuffer::value(int row, int column) const {
     return rows_.at(size_t(row)).current(column);
 }
 
+std::optional<qint64> RowBuffer::countAt(int row, int column, ValueType type) const {
+    const Row& r = rows_.at(size_t(row));
+    return r.edit ? std::nullopt : r.retrieved.countAt(column, type);
+}
+
 QVariant RowBuffer::original(int row, int column) const {
     const Row& r = rows_.at(size_t(row));
     if (r.edit && r.edit->held.contains(column)) return r.edit->held.value(column);

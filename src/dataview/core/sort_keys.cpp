@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace pelx {
 namespace {
@@ -43,27 +44,58 @@ std::vector<qint64> textKeys(const DataStore& store, int column, const std::vect
     return keys;
 }
 
+qint64 countOf(const QVariant& value, ValueType type) {
+    if (type == ValueType::Decimal) return value.value<Decimal>().cents;
+    if (type == ValueType::Date) return value.toDate().toJulianDay();
+    return value.toLongLong();
+}
+
 // Numbers and dates as a count that orders them, shifted up so that none is
 // below zero, where the empty cell's key is.
 std::vector<qint64> valueKeys(const DataStore& store, int column, ValueType type,
                               const std::vector<int>& rows) {
     std::vector<qint64> keys(rows.size(), 0);
-    std::vector<bool> empty(rows.size(), false);
+    std::vector<char> empty(rows.size(), 0);
     qint64 least = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
-        const QVariant value = store.item(rows[i], column);
-        empty[i] = !value.isValid() || value.isNull();
-        if (empty[i]) continue;
-        if (type == ValueType::Decimal)
-            keys[i] = value.value<Decimal>().cents;
-        else if (type == ValueType::Date)
-            keys[i] = value.toDate().toJulianDay();
-        else
-            keys[i] = value.toLongLong();
+        if (const std::optional<qint64> count = store.orderCount(rows[i], column)) {
+            keys[i] = *count;
+        } else {
+            const QVariant value = store.item(rows[i], column);
+            empty[i] = !value.isValid() || value.isNull();
+            if (empty[i]) continue;
+            keys[i] = countOf(value, type);
+        }
         least = std::min(least, keys[i]);
     }
     for (size_t i = 0; i < rows.size(); ++i) keys[i] = empty[i] ? -1 : keys[i] - least;
     return keys;
+}
+
+struct Keyed {
+    quint64 key;
+    int row;
+};
+
+// A stable sort on keys from 0 to `top`: a radix sort, a few bits of the key a
+// pass, for large counts, where it is several times faster than comparisons.
+void sortStable(std::vector<Keyed>& keyed, quint64 top) {
+    if (keyed.size() < 512) {
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+        return;
+    }
+    constexpr int kBits = 11;
+    constexpr quint64 kMask = (quint64(1) << kBits) - 1;
+    std::vector<Keyed> passed(keyed.size());
+    for (int shift = 0; shift < 64 && (top >> shift) != 0; shift += kBits) {
+        std::vector<size_t> at(kMask + 1, 0);
+        for (const Keyed& k : keyed) ++at[(k.key >> shift) & kMask];
+        size_t sum = 0;
+        for (size_t& first : at) sum += std::exchange(first, sum);
+        for (const Keyed& k : keyed) passed[at[(k.key >> shift) & kMask]++] = k;
+        keyed.swap(passed);
+    }
 }
 
 }  // namespace
@@ -75,13 +107,25 @@ std::vector<qint64> sortKeys(const DataStore& store, int column, const std::vect
 }
 
 void sortOnKeys(std::vector<int>& rows, const std::vector<qint64>& keys, bool ascending) {
-    std::vector<std::pair<qint64, int>> keyed(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) keyed[i] = {keys[i], rows[i]};
-    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
-        if (a.first < 0 || b.first < 0) return a.first >= 0 && b.first < 0;
-        return ascending ? a.first < b.first : b.first < a.first;
-    });
-    for (size_t i = 0; i < rows.size(); ++i) rows[i] = keyed[i].second;
+    std::vector<Keyed> keyed;
+    keyed.reserve(rows.size());
+    std::vector<int> empty;
+    quint64 top = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (keys[i] < 0) {
+            empty.push_back(rows[i]);
+            continue;
+        }
+        keyed.push_back({quint64(keys[i]), rows[i]});
+        top = std::max(top, quint64(keys[i]));
+    }
+    // Descending is ascending on the keys turned round, so that equal keys keep their order.
+    if (!ascending)
+        for (Keyed& k : keyed) k.key = top - k.key;
+    sortStable(keyed, top);
+    size_t at = 0;
+    for (const Keyed& k : keyed) rows[at++] = k.row;
+    for (int row : empty) rows[at++] = row;
 }
 
 }  // namespace pelx

@@ -8,6 +8,10 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using namespace pelx;
 using namespace pelx::test;
@@ -46,6 +50,8 @@ private slots:
     void insertedRowGoesLastAndDeletedRowLeaves();
     void retrievalKeepsSortAndFilter();
     void storeKeepsRowsAsRetrieved();
+    void largeSortAgreesWithValues_data();
+    void largeSortAgreesWithValues();
 };
 
 void TstShownRows::sortOrder_data() {
@@ -189,6 +195,66 @@ void TstShownRows::storeKeepsRowsAsRetrieved() {
     QStringList codes;
     for (int r = 1; r <= store.rowCount(); ++r) codes << store.item(r, 1).toString();
     QCOMPARE(codes, (QStringList{u"A1"_s, u"A2"_s, u"A3"_s, u"A4"_s, u"A5"_s, u"A6"_s}));
+}
+
+void TstShownRows::largeSortAgreesWithValues_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("ascending");
+    QTest::newRow("numbers") << 3 << true;
+    QTest::newRow("numbers reversed") << 3 << false;
+    QTest::newRow("amounts") << 4 << true;
+    QTest::newRow("amounts reversed") << 4 << false;
+    QTest::newRow("dates") << 5 << true;
+    QTest::newRow("dates reversed") << 5 << false;
+}
+
+// Enough rows for the way large counts are sorted, with many ties, empty cells,
+// negative and large amounts, and edited rows: the order is the order of the
+// items themselves, ties as retrieved and empty cells last.
+void TstShownRows::largeSortAgreesWithValues() {
+    QFETCH(int, column);
+    QFETCH(bool, ascending);
+    StoreTestDatabase db;
+    QVERIFY(db.run(assetTableSql()));
+    constexpr int kRows = 3000;
+    QStringList values;
+    for (int i = 0; i < kRows; ++i) {
+        const QString years = i % 11 == 0 ? u"NULL"_s : QString::number(i % 37 - 5);
+        const QString cost = i % 13 == 0
+                                 ? u"NULL"_s
+                                 : QString::number((i * 7919 % 5003 - 2500) * 1234567.89, 'f', 2);
+        const QString date =
+            i % 17 == 0
+                ? u"NULL"_s
+                : u"'%1'"_s.arg(QDate(1990, 1, 1).addDays(i * 31 % 9000).toString(Qt::ISODate));
+        values << u"('C%1', NULL, %2, %3, %4, NULL)"_s.arg(i).arg(years, cost, date);
+    }
+    QVERIFY(db.run(u"INSERT INTO 资产 VALUES "_s + values.join(u", "_s)));
+    DataStore store(assetView());
+    QVERIFY(store.setTransObject(&db.sqlca()));
+    ShownRows shown(store);
+    QCOMPARE(store.retrieve().valueOr(-1), kRows);
+    QVERIFY(store.setItem(5, 3, 100));
+    QVERIFY(store.setItem(6, 4, QVariant::fromValue(Decimal{-999999999999})));
+    QVERIFY(store.setItem(7, 5, QVariant()));
+    shown.sortBy(column, ascending);
+    const auto count = [&](int row) -> std::optional<qint64> {
+        const QVariant value = store.item(row, column);
+        if (!value.isValid()) return std::nullopt;
+        if (column == 4) return value.value<Decimal>().cents;
+        if (column == 5) return value.toDate().toJulianDay();
+        return value.toLongLong();
+    };
+    std::vector<int> expected(kRows);
+    std::iota(expected.begin(), expected.end(), 1);
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        const std::optional<qint64> x = count(a), y = count(b);
+        if (!x || !y) return x && !y;
+        return ascending ? *x < *y : *y < *x;
+    });
+    QCOMPARE(shown.count(), kRows);
+    for (qsizetype i = 0; i < kRows; ++i)
+        QVERIFY2(shown.storeRow(i) == expected[size_t(i)], qPrintable(QString::number(i)));
 }
 
 QTEST_GUILESS_MAIN(TstShownRows)
