@@ -337,6 +337,13 @@ std::optional<qint64> DataStore::orderCount(int row, int column) const {
     return d_->rows.countAt(row - 1, column - 1, columnDef(column).type);
 }
 
+void DataStore::displayTextInto(int row, int column, QString& text) const {
+    const bool held = isCell(row, column) && columnDef(column).edit == EditStyle::Edit &&
+                      columnDef(column).type == ValueType::Char &&
+                      d_->rows.textAt(row - 1, column - 1, text);
+    if (!held) text = displayText(row, column);
+}
+
 // The display column of the first list row whose data column holds the value.
 std::optional<QString> DataStore::dropDownDisplay(int column, const QVariant& value) const {
     const DataStore* list = dropDownStore(column);

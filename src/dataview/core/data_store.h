@@ -112,6 +112,9 @@ public:
     // making the item; nullopt where item() is to be asked (an empty cell, an
     // edited row, a text column).
     std::optional<qint64> orderCount(int row, int column) const;
+    // displayText() into `text`, whose capacity the next call reuses where the
+    // cell shows its text as it is held.
+    void displayTextInto(int row, int column, QString& text) const;
     // The value as an editor starts with it (no format, no mask; empty for a
     // hashed password, which the user retypes).
     QString editText(int row, int column) const;

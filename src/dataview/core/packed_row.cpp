@@ -338,6 +338,22 @@ std::optional<qint64> PackedRow::countAt(qsizetype column, ValueType type) const
     return std::nullopt;
 }
 
+bool PackedRow::textAt(qsizetype column, QString& text) const {
+    const char* at = start(column);
+    const quint8 tag = quint8(*at++);
+    Tag kind;
+    qsizetype size;
+    if (!textTag(tag, at, kind, size)) return false;
+    text.resize(size);
+    QChar* to = text.data();
+    if (charSize(kind) == 1) {
+        for (qsizetype i = 0; i < size; ++i) to[i] = QChar(char16_t(quint8(at[i])));
+    } else {
+        std::memcpy(to, at, size_t(size) * sizeof(QChar));
+    }
+    return true;
+}
+
 QVariantList PackedRow::at(const QList<int>& columns) const {
     const int last = columns.isEmpty() ? -1 : *std::max_element(columns.cbegin(), columns.cend());
     QVarLengthArray<const char*, 32> starts;

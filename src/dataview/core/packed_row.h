@@ -35,6 +35,9 @@ public:
     // of a date that at() gives for the type; nullopt for any other value, NULL
     // included.
     std::optional<qint64> countAt(qsizetype column, ValueType type) const;
+    // The characters of a text value into `text`, whose capacity the next call
+    // reuses; false for any other value, a null text included.
+    bool textAt(qsizetype column, QString& text) const;
 
 private:
     qsizetype byteSize() const;

@@ -65,6 +65,11 @@ std::optional<qint64> RowBuffer::countAt(int row, int column, ValueType type) co
     return r.edit ? std::nullopt : r.retrieved.countAt(column, type);
 }
 
+bool RowBuffer::textAt(int row, int column, QString& text) const {
+    const Row& r = rows_.at(size_t(row));
+    return !r.edit && r.retrieved.textAt(column, text);
+}
+
 QVariant RowBuffer::original(int row, int column) const {
     const Row& r = rows_.at(size_t(row));
     if (r.edit && r.edit->held.contains(column)) return r.edit->held.value(column);

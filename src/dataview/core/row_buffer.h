@@ -37,9 +37,10 @@ public:
     QVariant value(int row, int column) const;
     // The values of `columns` (valid ones, in any order) of a row.
     QVariantList values(int row, const QList<int>& columns) const;
-    // A retrieved row's value read in place (see PackedRow::countAt);
-    // nullopt for an edited or new row, whose value() is to be asked.
+    // A retrieved row's value read in place (see PackedRow::countAt and textAt);
+    // nullopt and false for an edited or new row, whose value() is to be asked.
     std::optional<qint64> countAt(int row, int column, ValueType type) const;
+    bool textAt(int row, int column, QString& text) const;
     // As retrieved, or as the database holds it where the row shows another value
     // (see hold); a new row has no retrieved values (invalid QVariant).
     QVariant original(int row, int column) const;

@@ -51,8 +51,9 @@ void ShownRows::apply() {
     shownAt_.clear();
     if (!identity_) {
         rows_.reserve(size_t(store_.rowCount()));
+        QString text;
         for (int row = 1; row <= store_.rowCount(); ++row)
-            if (passes(row)) rows_.push_back(row);
+            if (passes(row, text)) rows_.push_back(row);
         if (sortColumn_ > 0) sortRows();
         indexPositions();
     }
@@ -81,14 +82,15 @@ void ShownRows::sortRows() {
     }
 }
 
-bool ShownRows::passes(int row) const {
+bool ShownRows::passes(int row, QString& text) const {
     if (!filtered()) return true;
-    if (filterColumn_ > 0)
-        return store_.displayText(row, filterColumn_).contains(filterText_, Qt::CaseInsensitive);
+    const auto shows = [&](int column) {
+        store_.displayTextInto(row, column, text);
+        return text.contains(filterText_, Qt::CaseInsensitive);
+    };
+    if (filterColumn_ > 0) return shows(filterColumn_);
     for (int column = 1; column <= store_.columnCount(); ++column)
-        if (store_.definition().columns.at(column - 1).visible &&
-            store_.displayText(row, column).contains(filterText_, Qt::CaseInsensitive))
-            return true;
+        if (store_.definition().columns.at(column - 1).visible && shows(column)) return true;
     return false;
 }
 

@@ -50,7 +50,8 @@ signals:
 
 private:
     void apply();
-    bool passes(int row) const;
+    // `text` is the buffer that the cells' texts are read into, row after row.
+    bool passes(int row, QString& text) const;
     void sortRows();
     void indexPositions();
     void storeInserted(int row);
