@@ -4,14 +4,16 @@
 #include "dataview/core/shown_rows.h"
 #include "dataview/widgets/data_view_control.h"
 #include "windows/charts/chart_numbers.h"
+#include "windows/charts/chart_scale.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QFont>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -43,16 +45,17 @@ QFont axisFont() {
     return font;
 }
 
+constexpr int kMostTicks = 6;
+
 QValueAxis* valueAxis() {
     auto* axis = new QValueAxis;
-    axis->setLabelFormat(u"%.0f"_s);
     axis->setLabelsFont(axisFont());
-    axis->setTickCount(5);
     return axis;
 }
 
 // From 0 (or below, for negative figures) to a little above the highest, so
-// that an even line stands clear of the top; one unit where all are 0.
+// that an even line stands clear of the top, on round ticks; one unit where
+// all are 0.
 void fitRange(QValueAxis& axis, const QLineSeries& series) {
     double low = 0.0;
     double high = 0.0;
@@ -61,7 +64,25 @@ void fitRange(QValueAxis& axis, const QLineSeries& series) {
         high = qMax(high, point.y());
     }
     if (high <= low) high = low + 1.0;
-    axis.setRange(low, high + (high - low) * 0.1);
+    const ValueScale scale = valueScale(low, high + (high - low) * 0.05, kMostTicks);
+    axis.setRange(scale.low, scale.high);
+    axis.setTickCount(scale.ticks);
+    axis.setLabelFormat(u"%.%1f"_s.arg(scale.decimals));
+}
+
+// Labels on the first of evenly stepped months (or years), so that they read
+// as dates rather than as fractions of the schedule's span.
+QCategoryAxis* timeAxis(const QDate& first, const QDate& last) {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsFont(axisFont());
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(timeOf(first), timeOf(last));
+    axis->setStartValue(timeOf(first));
+    const MonthTicks ticks = monthTicks(first, last, kMostTicks - 1);
+    const QString format = ticks.stepMonths < 12 ? u"yyyy-MM"_s : u"yyyy"_s;
+    for (const QDate& month : ticks.months)
+        if (timeOf(month) > timeOf(first)) axis->append(month.toString(format), timeOf(month));
+    return axis;
 }
 
 void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
@@ -154,11 +175,7 @@ std::unique_ptr<QChart> AssetChart::chart() const {
         if (month.figures.by) markedDepreciation->append(at, *month.figures.by);
     }
 
-    auto* time = new QDateTimeAxis;
-    time->setFormat(u"yyyy"_s);
-    time->setLabelsFont(axisFont());
-    time->setTickCount(4);
-    time->setRange(months.front().month.startOfDay(), months.back().month.startOfDay());
+    QCategoryAxis* time = timeAxis(months.front().month, months.back().month);
     QValueAxis* left = valueAxis();
     QValueAxis* right = valueAxis();
     chart->addAxis(time, Qt::AlignBottom);
@@ -176,6 +193,9 @@ std::unique_ptr<QChart> AssetChart::chart() const {
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(axisFont());
     chart->setMargins(QMargins(2, 2, 2, 2));
+    // Amounts with thousands grouping, as the reports show them.
+    chart->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+    chart->setLocalizeNumbers(true);
     return chart;
 }
 
