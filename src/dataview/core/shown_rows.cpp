@@ -6,6 +6,17 @@
 #include <algorithm>
 
 namespace pelx {
+namespace {
+
+// No character folds to a Chinese character, nor it to another: a text of them
+// is found as it is, by the faster search that compares no case.
+Qt::CaseSensitivity caseOf(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() < 0x3400 || c.unicode() > 0x9fff) return Qt::CaseInsensitive;
+    return Qt::CaseSensitive;
+}
+
+}  // namespace
 
 ShownRows::ShownRows(const DataStore& store, QObject* parent) : QObject(parent), store_(store) {
     connect(&store, &DataStore::reset, this, &ShownRows::apply);
@@ -40,6 +51,7 @@ void ShownRows::sortBy(int column, bool ascending) {
 
 void ShownRows::filterBy(const QString& text, int column) {
     filterText_ = text;
+    filterCase_ = caseOf(text);
     filterColumn_ = column >= 1 && column <= store_.columnCount() ? column : 0;
     apply();
     emit reordered();
@@ -52,7 +64,8 @@ void ShownRows::apply() {
     if (!identity_) {
         rows_.reserve(size_t(store_.rowCount()));
         QString text;
-        for (int row = 1; row <= store_.rowCount(); ++row)
+        const int rows = store_.rowCount();
+        for (int row = 1; row <= rows; ++row)
             if (passes(row, text)) rows_.push_back(row);
         if (sortColumn_ > 0) sortRows();
         indexPositions();
@@ -86,7 +99,7 @@ bool ShownRows::passes(int row, QString& text) const {
     if (!filtered()) return true;
     const auto shows = [&](int column) {
         store_.displayTextInto(row, column, text);
-        return text.contains(filterText_, Qt::CaseInsensitive);
+        return text.contains(filterText_, filterCase_);
     };
     if (filterColumn_ > 0) return shows(filterColumn_);
     for (int column = 1; column <= store_.columnCount(); ++column)

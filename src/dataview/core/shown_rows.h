@@ -64,6 +64,7 @@ private:
     int sortColumn_ = 0;
     bool ascending_ = true;
     QString filterText_;
+    Qt::CaseSensitivity filterCase_ = Qt::CaseInsensitive;
     int filterColumn_ = 0;
 };
 
