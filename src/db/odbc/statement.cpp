@@ -3,8 +3,8 @@
 #include <sqlext.h>
 
 #include <QDate>
+#include <QStringEncoder>
 
-#include <cstring>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -12,10 +12,13 @@ using namespace Qt::StringLiterals;
 namespace pelx::odbc {
 namespace {
 
+// Looked at in place: a save hands the driver some hundred thousand values.
 bool isNull(const QVariant& value) {
     if (!value.isValid()) return true;
-    if (value.typeId() == QMetaType::QString) return value.toString().isNull();
-    if (value.typeId() == QMetaType::QDate) return value.toDate().isNull();
+    if (value.typeId() == QMetaType::QString)
+        return static_cast<const QString*>(value.constData())->isNull();
+    if (value.typeId() == QMetaType::QDate)
+        return static_cast<const QDate*>(value.constData())->isNull();
     return false;
 }
 
@@ -43,25 +46,30 @@ char* roomFor(ParameterBuffer& buffer, qsizetype size, bool& grown) {
 
 // Ends the `size` bytes in the room with a zero: the driver then reads them as
 // they are (SQL_NTS) instead of copying them at every execute; a text with a
-// zero byte in it goes by its length.
-void endText(ParameterBuffer& buffer, qsizetype size) {
-    char* const text = buffer.text.data();
-    text[size] = '\0';
-    buffer.indicator = std::memchr(text, 0, size_t(size)) ? SQLLEN(size) : SQLLEN(SQL_NTS);
+// zero byte in it (`hasZero`) goes by its length.
+void endText(ParameterBuffer& buffer, qsizetype size, bool hasZero) {
+    buffer.text.data()[size] = '\0';
+    buffer.indicator = hasZero ? SQLLEN(size) : SQLLEN(SQL_NTS);
 }
 
-// ASCII text, such as codes and numbers, goes into the room as it is, without
-// a copy in UTF-8 first.
+// ASCII text, such as codes and numbers, goes into the room as it is; other
+// text is encoded into the room, with no UTF-8 copy in between. A zero byte in
+// UTF-8 is only ever the character U+0000.
 void fillText(ParameterBuffer& buffer, const QString& text, bool& grown) {
     if (QtPrivate::isAscii(text)) {
         char* out = roomFor(buffer, text.size(), grown);
-        for (const QChar c : text) *out++ = char(c.unicode());
-        endText(buffer, text.size());
+        bool zero = false;
+        for (const QChar c : text) {
+            zero |= c.unicode() == 0;
+            *out++ = char(c.unicode());
+        }
+        endText(buffer, text.size(), zero);
         return;
     }
-    const QByteArray bytes = text.toUtf8();
-    std::memcpy(roomFor(buffer, bytes.size(), grown), bytes.constData(), size_t(bytes.size()));
-    endText(buffer, bytes.size());
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    char* const room = roomFor(buffer, utf8.requiredSpace(text.size()), grown);
+    const qsizetype size = utf8.appendToBuffer(room, text) - room;
+    endText(buffer, size, text.contains(QChar(0)));
 }
 
 bool fill(ParameterBuffer& buffer, ValueType type, const QVariant& value, bool& grown) {
@@ -76,7 +84,9 @@ bool fill(ParameterBuffer& buffer, ValueType type, const QVariant& value, bool& 
         case ValueType::Decimal:
             if (value.metaType() != QMetaType::fromType<Decimal>()) return false;
             endText(buffer,
-                    value.value<Decimal>().toText(roomFor(buffer, Decimal::kTextRoom, grown)));
+                    static_cast<const Decimal*>(value.constData())
+                        ->toText(roomFor(buffer, Decimal::kTextRoom, grown)),
+                    false);
             return true;
         case ValueType::Date: {
             const QDate date = value.toDate();
