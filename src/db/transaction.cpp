@@ -24,11 +24,21 @@ std::optional<QString> connectStringOf(const QString& dbParm) {
     return match.captured(1);
 }
 
-bool bindAll(odbc::Statement& statement, const QList<Param>& params, odbc::Error& error) {
-    for (qsizetype i = 0; i < params.size(); ++i)
-        if (!statement.bindParameter(int(i) + 1, params[i].type, params[i].value, error))
-            return false;
+bool bindAll(odbc::Statement& statement, qsizetype count, const ParamAt& paramAt,
+             odbc::Error& error) {
+    for (qsizetype i = 0; i < count; ++i) {
+        const ParamRef param = paramAt(i);
+        if (!statement.bindParameter(int(i) + 1, param.type, *param.value, error)) return false;
+    }
     return true;
+}
+
+ParamAt inList(const QList<Param>& params) {
+    return [&params](qsizetype i) { return ParamRef{params[i].type, &params[i].value}; };
+}
+
+bool bindAll(odbc::Statement& statement, const QList<Param>& params, odbc::Error& error) {
+    return bindAll(statement, params.size(), inList(params), error);
 }
 
 std::unique_ptr<odbc::Statement> prepare(odbc::Connection& connection, const QString& sql,
@@ -286,6 +296,10 @@ int Transaction::execute(const QString& sql, const QList<Param>& params) {
 // A write that met a lost connection in automatic commit mode may have been
 // committed before the loss: it is not run again.
 Expected<qint64> Transaction::run(const QString& sql, const QList<Param>& params) {
+    return run(sql, params.size(), inList(params));
+}
+
+Expected<qint64> Transaction::run(const QString& sql, qsizetype count, const ParamAt& paramAt) {
     odbc::Error error;
     if (!usable(error)) return failure(error);
     if (reconnectBeforeWrite_ && !changePending_) {
@@ -294,21 +308,21 @@ Expected<qint64> Transaction::run(const QString& sql, const QList<Param>& params
     }
     const bool wasIdle = !changePending_ && !autoCommit;
     qint64 rows = 0;
-    if (!write(sql, params, rows, error) &&
-        (!regainedAfterLoss(wasIdle) || !write(sql, params, rows, error)))
+    if (!write(sql, count, paramAt, rows, error) &&
+        (!regainedAfterLoss(wasIdle) || !write(sql, count, paramAt, rows, error)))
         return failure(error);
     changePending_ = true;
     succeed(0, rows);
     return rows;
 }
 
-bool Transaction::write(const QString& sql, const QList<Param>& params, qint64& rows,
+bool Transaction::write(const QString& sql, qsizetype count, const ParamAt& paramAt, qint64& rows,
                         odbc::Error& error) {
     if (!lastWrite_ || lastWriteSql_ != sql) {
         lastWrite_ = odbc::Statement::prepare(*connection_, sql, error);
         lastWriteSql_ = sql;
     }
-    if (lastWrite_ && bindAll(*lastWrite_, params, error) && lastWrite_->execute(error) &&
+    if (lastWrite_ && bindAll(*lastWrite_, count, paramAt, error) && lastWrite_->execute(error) &&
         lastWrite_->rowCount(rows, error))
         return true;
     lastWrite_.reset();

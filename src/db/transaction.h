@@ -29,6 +29,14 @@ struct Param {
     QVariant value;
 };
 
+// Parameter `i` (from 0) of a write, read where its value is held rather than
+// copied into a list of parameters first.
+struct ParamRef {
+    ValueType type;
+    const QVariant* value;
+};
+using ParamAt = std::function<ParamRef(qsizetype)>;
+
 using Row = QVariantList;
 
 }  // namespace pelx
@@ -125,6 +133,8 @@ public:
                                const std::function<void(qsizetype)>& progress = {});
     // execute() as a value: how many rows the statement touched, or why it failed.
     Expected<qint64> run(const QString& sql, const QList<Param>& params);
+    // run() of `count` parameters handed over by `paramAt`, called for each in turn.
+    Expected<qint64> run(const QString& sql, qsizetype count, const ParamAt& paramAt);
 
 private:
     void succeed(int code = 0, qint64 rows = 0);
@@ -149,7 +159,8 @@ private:
                               const QList<ValueType>& columns, const RowSink& sink,
                               const std::function<void(qsizetype)>& progress);
     // Prepares (once for the same text), binds and executes a write.
-    bool write(const QString& sql, const QList<Param>& params, qint64& rows, odbc::Error& error);
+    bool write(const QString& sql, qsizetype count, const ParamAt& paramAt, qint64& rows,
+               odbc::Error& error);
     // Ends whatever transaction the driver or the database holds and checks
     // automatic commit; connects again where that fails. False when neither worked.
     bool settle(odbc::Error& error);

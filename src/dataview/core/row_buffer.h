@@ -35,6 +35,10 @@ public:
     RowStatus status(int row) const { return rows_.at(size_t(row)).status(); }
     QVariantList values(int row) const;
     QVariant value(int row, int column) const;
+    // value() of a row that is edited or new, in place.
+    const QVariant& edited(int row, int column) const {
+        return rows_.at(size_t(row)).edit->values.at(column);
+    }
     // The values of `columns` (valid ones, in any order) of a row.
     QVariantList values(int row, const QList<int>& columns) const;
     // A retrieved row's value read in place (see PackedRow::countAt and textAt);

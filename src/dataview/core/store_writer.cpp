@@ -173,11 +173,14 @@ Result StoreWriter::insertRows() {
 
 Result StoreWriter::insertBatch(const QList<int>& rows) {
     const QList<int>& columns = written_.at(rows.first());
-    QList<Param> params;
-    params.reserve(rows.size() * columns.size());
-    for (int row : rows)
-        for (int c : columns) params.append(Param{view_.columns.at(c).type, rows_.value(row, c)});
-    if (const Result done = execute(insertSql(columns, rows.size()), params, false, QString());
+    const qsizetype width = columns.size();
+    const ParamAt paramAt = [&](qsizetype i) {
+        const int c = columns[i % width];
+        return ParamRef{view_.columns[c].type, &rows_.edited(rows[i / width], c)};
+    };
+    if (const Result done =
+            transaction_.run(insertSql(columns, rows.size()), rows.size() * width, paramAt)
+                .result();
         !done) {
         if (rows.size() == 1) return named(rows.first(), done);
         if (refusalOf(done.failure()) != Refusal::DuplicateKey) return done;
