@@ -52,23 +52,25 @@ void endText(ParameterBuffer& buffer, qsizetype size, bool hasZero) {
     buffer.indicator = hasZero ? SQLLEN(size) : SQLLEN(SQL_NTS);
 }
 
-// ASCII text, such as codes and numbers, goes into the room as it is; other
-// text is encoded into the room, with no UTF-8 copy in between. A zero byte in
-// UTF-8 is only ever the character U+0000.
+// ASCII text, such as codes and numbers, goes into the room as it is, copied
+// as it is looked at; other text is encoded into the room, with no UTF-8 copy in
+// between. A zero byte in UTF-8 is only ever the character U+0000.
 void fillText(ParameterBuffer& buffer, const QString& text, bool& grown) {
-    if (QtPrivate::isAscii(text)) {
-        char* out = roomFor(buffer, text.size(), grown);
-        bool zero = false;
-        for (const QChar c : text) {
-            zero |= c.unicode() == 0;
-            *out++ = char(c.unicode());
-        }
-        endText(buffer, text.size(), zero);
+    char* out = roomFor(buffer, text.size(), grown);
+    bool zero = false;
+    qsizetype ascii = 0;
+    for (const QChar* c = text.constData(); ascii < text.size() && c[ascii].unicode() < 0x80;
+         ++ascii) {
+        zero |= c[ascii].unicode() == 0;
+        out[ascii] = char(c[ascii].unicode());
+    }
+    if (ascii == text.size()) {
+        endText(buffer, ascii, zero);
         return;
     }
     QStringEncoder utf8(QStringEncoder::Utf8);
-    char* const room = roomFor(buffer, utf8.requiredSpace(text.size()), grown);
-    const qsizetype size = utf8.appendToBuffer(room, text) - room;
+    out = roomFor(buffer, utf8.requiredSpace(text.size()), grown);
+    const qsizetype size = utf8.appendToBuffer(out, text) - out;
     endText(buffer, size, text.contains(QChar(0)));
 }
 
@@ -89,10 +91,11 @@ bool fill(ParameterBuffer& buffer, ValueType type, const QVariant& value, bool& 
                     false);
             return true;
         case ValueType::Date: {
-            const QDate date = value.toDate();
-            buffer.date = {SQLSMALLINT(date.year()), SQLUSMALLINT(date.month()),
-                           SQLUSMALLINT(date.day())};
-            return value.typeId() == QMetaType::QDate && date.isValid();
+            if (value.typeId() != QMetaType::QDate) return false;
+            int year = 0, month = 0, day = 0;
+            static_cast<const QDate*>(value.constData())->getDate(&year, &month, &day);
+            buffer.date = {SQLSMALLINT(year), SQLUSMALLINT(month), SQLUSMALLINT(day)};
+            return year != 0;
         }
     }
     return false;
