@@ -64,7 +64,7 @@ QList<int> StoreWriter::writtenColumns(int row) const {
         const ColumnDef& column = view_.columns.at(c);
         if (!column.updatable) continue;
         if (isNew && c == key_ && view_.keyAssignedByDatabase) continue;
-        if (isNew && column.tableDefault && !rows_.value(row, c).isValid()) continue;
+        if (isNew && column.tableDefault && !rows_.edited(row, c).isValid()) continue;
         if (rows_.isChanged(row, c)) columns << c;
     }
     return columns;
@@ -74,13 +74,13 @@ QList<int> StoreWriter::writtenColumns(int row) const {
 Result StoreWriter::validate() const {
     for (int row = 0; row < rows_.size(); ++row) {
         if (rows_.status(row) == RowStatus::NotModified) continue;
-        if (!view_.keyAssignedByDatabase && !rows_.value(row, key_).isValid())
+        if (!view_.keyAssignedByDatabase && !rows_.edited(row, key_).isValid())
             return Failure{
                 u"第%1行“%2”没有输入数据"_s.arg(row + 1).arg(fieldName(view_.columns.at(key_)))};
         for (int c : written_.at(row)) {
             const ColumnDef& column = view_.columns.at(c);
             if (column.type != ValueType::Char) continue;
-            if (Result fits = validateText(row, column, rows_.value(row, c)); !fits) return fits;
+            if (Result fits = validateText(row, column, rows_.edited(row, c)); !fits) return fits;
         }
     }
     return {};
@@ -88,7 +88,9 @@ Result StoreWriter::validate() const {
 
 Result StoreWriter::validateText(int row, const ColumnDef& column, const QVariant& value) {
     if (!value.isValid()) return {};
-    const CharFit fit = charFit(column, value.toString());
+    const CharFit fit = value.typeId() == QMetaType::QString
+                            ? charFit(column, *static_cast<const QString*>(value.constData()))
+                            : charFit(column, value.toString());
     if (fit == CharFit::Fits) return {};
     const QString item = u"第%1行“%2”的内容"_s.arg(row + 1).arg(fieldName(column));
     if (fit == CharFit::TooLong) return Failure{item + u"超过%1个字节"_s.arg(column.charWidth)};
