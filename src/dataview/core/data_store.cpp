@@ -338,10 +338,13 @@ std::optional<qint64> DataStore::orderCount(int row, int column) const {
 }
 
 void DataStore::displayTextInto(int row, int column, QString& text) const {
-    const bool held = isCell(row, column) && columnDef(column).edit == EditStyle::Edit &&
-                      columnDef(column).type == ValueType::Char &&
-                      d_->rows.textAt(row - 1, column - 1, text);
-    if (!held) text = displayText(row, column);
+    if (isCell(row, column)) {
+        const ColumnDef& def = definition_.columns[column - 1];
+        if (def.edit == EditStyle::Edit && def.type == ValueType::Char &&
+            d_->rows.textAt(row - 1, column - 1, text))
+            return;
+    }
+    text = displayText(row, column);
 }
 
 // The display column of the first list row whose data column holds the value.

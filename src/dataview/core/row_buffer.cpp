@@ -66,7 +66,7 @@ std::optional<qint64> RowBuffer::countAt(int row, int column, ValueType type) co
 }
 
 bool RowBuffer::textAt(int row, int column, QString& text) const {
-    const Row& r = rows_.at(size_t(row));
+    const Row& r = rows_[size_t(row)];
     return !r.edit && r.retrieved.textAt(column, text);
 }
 
