@@ -30,10 +30,6 @@ constexpr int kRowsOnScreen = 30;
 using Listening = std::optional<pelx::test::AccessibilityEvents>;
 const QString kBenchRemark = u"pelx-bench"_s;
 
-double msSince(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 // A window holding the view's control, shown, bound to the transaction.
 struct ShownView {
     ShownView(const QString& view, pelx::Transaction& sqlca) {

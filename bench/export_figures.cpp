@@ -21,10 +21,6 @@ using namespace Qt::StringLiterals;
 namespace bench {
 namespace {
 
-double msSince(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 // Each value of the store as the sheet holds it: numbers, dates and texts, a
 // format for each kind, as plainly as the library allows.
 bool writeDirectly(const pelx::DataStore& store, const QString& file) {

@@ -1,6 +1,7 @@
 #include "floor_side.h"
 
 #include "figures.h"
+#include "measure.h"
 #include "register_file.h"
 
 #include <sqlext.h>
@@ -23,10 +24,6 @@ constexpr SQLULEN kBlockRows = 256;
 constexpr SQLLEN kTextSlot = 64;
 // The fewest bound parameters a statement may have in SQLite before 3.32.
 constexpr int kMaxParameters = 999;
-
-double msSince(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 QString diagnostic(SQLSMALLINT type, SQLHANDLE handle) {
     SQLCHAR state[6] = {};

@@ -6,6 +6,7 @@
 #include "figures.h"
 #include "floor_side.h"
 #include "limit_side.h"
+#include "measure.h"
 #include "model/view_catalog.h"
 #include "spreadsheet/csv_reader.h"
 #include "spreadsheet/xlsx_workbook.h"
@@ -21,10 +22,6 @@ using pelx::ValueType;
 
 namespace bench {
 namespace {
-
-double msSince(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 const pelx::ViewDef& card() {
     return *pelx::findView(u"dw_pelxk"_s);

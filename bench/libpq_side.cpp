@@ -1,6 +1,7 @@
 #include "libpq_side.h"
 
 #include "figures.h"
+#include "measure.h"
 
 #include <libpq-fe.h>
 
@@ -21,10 +22,6 @@ namespace {
 // side's buffers fill while the other waits.
 constexpr qsizetype kPipelineRows = 1000;
 constexpr char kInsertName[] = "insert_card";
-
-double msSince(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 struct ResultFree {
     void operator()(PGresult* result) const { PQclear(result); }

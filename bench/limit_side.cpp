@@ -2,6 +2,7 @@
 
 #include "db/transaction.h"
 #include "figures.h"
+#include "measure.h"
 
 #include <sqlite3.h>
 
@@ -14,10 +15,6 @@ using pelx::ValueType;
 
 namespace bench {
 namespace {
-
-double msSince(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 // A prepared statement that finalizes itself.
 class Query {

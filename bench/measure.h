@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
@@ -7,6 +8,10 @@
 #include <optional>
 
 namespace bench {
+
+inline double msSince(const QElapsedTimer& timer) {
+    return double(timer.nsecsElapsed()) / 1e6;
+}
 
 // One run of a figure's work: its milliseconds, or nothing with the reason in `error`.
 using Work = std::function<std::optional<double>(QString& error)>;

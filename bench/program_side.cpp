@@ -3,6 +3,7 @@
 #include "dataview/core/data_store.h"
 #include "dataview/core/report_data.h"
 #include "figures.h"
+#include "measure.h"
 #include "model/view_catalog.h"
 #include "register_file.h"
 
@@ -11,14 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace bench {
-namespace {
-
-double msSince(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-}  // namespace
-
 bool ProgramSide::connect(const QString& path, QString& error) {
     return connectWith(connectString(path), error);
 }

@@ -20,10 +20,6 @@ using namespace Qt::StringLiterals;
 namespace bench {
 namespace {
 
-double msSince(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 template <typename Value, typename Less>
 std::optional<double> stableSortOf(const std::vector<Value>& values, Less less) {
     QElapsedTimer timer;

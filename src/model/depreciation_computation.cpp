@@ -1,6 +1,7 @@
 #include "model/depreciation_computation.h"
 
 #include "depreciation/depreciation.h"
+#include "model/depreciation_values.h"
 
 #include <QDate>
 
@@ -13,25 +14,6 @@ struct Places {
     int start, life, value, rate, method;
     int yf, lj, by, jz;
 };
-
-std::optional<int> intOf(const QVariant& value) {
-    if (!value.isValid()) return std::nullopt;
-    return value.toInt();
-}
-
-std::optional<double> amountOf(const QVariant& value) {
-    if (!value.isValid()) return std::nullopt;
-    return value.value<Decimal>().toDouble();
-}
-
-std::optional<QString> textOf(const QVariant& value) {
-    if (!value.isValid()) return std::nullopt;
-    return value.toString();
-}
-
-QVariant cell(const std::optional<double>& figure) {
-    return figure ? QVariant(*figure) : QVariant();
-}
 
 }  // namespace
 
@@ -50,10 +32,10 @@ RowComputation depreciationComputation(const ViewDef& view) {
                                        amountOf(row.at(at.value)), amountOf(row.at(at.rate)),
                                        textOf(row.at(at.method))};
         const DepreciationFigures figures = depreciationFigures(asset, arguments.value(0).toDate());
-        row[at.yf] = cell(figures.yf);
-        row[at.lj] = cell(figures.lj);
-        row[at.by] = cell(figures.by);
-        row[at.jz] = cell(figures.jz);
+        row[at.yf] = figureCell(figures.yf);
+        row[at.lj] = figureCell(figures.lj);
+        row[at.by] = figureCell(figures.by);
+        row[at.jz] = figureCell(figures.jz);
     };
 }
 

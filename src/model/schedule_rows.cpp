@@ -3,6 +3,7 @@
 #include "dataview/core/data_store.h"
 #include "depreciation/schedule.h"
 #include "depreciation/schedule_totals.h"
+#include "model/depreciation_values.h"
 
 #include <algorithm>
 
@@ -10,25 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace pelx {
 namespace {
-
-std::optional<int> intOf(const QVariant& value) {
-    if (!value.isValid()) return std::nullopt;
-    return value.toInt();
-}
-
-std::optional<double> amountOf(const QVariant& value) {
-    if (!value.isValid()) return std::nullopt;
-    return value.value<Decimal>().toDouble();
-}
-
-std::optional<QString> textOf(const QVariant& value) {
-    if (!value.isValid()) return std::nullopt;
-    return value.toString();
-}
-
-QVariant figure(const std::optional<double>& value) {
-    return value ? QVariant(*value) : QVariant();
-}
 
 QVariant monthText(const std::optional<QDate>& month) {
     return month ? QVariant(month->toString(u"yyyy-MM"_s)) : QVariant();
@@ -52,8 +34,8 @@ void appendMonthRows(RowBuffer& rows, const ScheduleAsset& asset,
     values.insert(6, QVariant());
     for (const ScheduleMonth& month : schedule) {
         values[4] = month.month.toString(u"yyyy-MM"_s);
-        values[5] = figure(month.figures.by);
-        values[6] = figure(month.figures.jz);
+        values[5] = figureCell(month.figures.by);
+        values[6] = figureCell(month.figures.jz);
         rows.append(values);
     }
 }
@@ -63,7 +45,7 @@ void appendAssetRow(RowBuffer& rows, const ScheduleAsset& asset,
     QVariantList values = assetValues(asset);
     values.reserve(values.size() + qsizetype(schedule.size()) * 2 + 1);
     for (const ScheduleMonth& month : schedule)
-        values << figure(month.figures.by) << figure(month.figures.jz);
+        values << figureCell(month.figures.by) << figureCell(month.figures.jz);
     values << periodDepreciation(schedule);
     rows.append(values);
 }
