@@ -7,8 +7,11 @@
 #include "windows/charts/chart_numbers.h"
 
 #include <QChart>
+#include <QFontMetrics>
 #include <QLegend>
 #include <QPieSeries>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -76,12 +79,19 @@ std::unique_ptr<QChart> AllocationChart::chart() const {
     auto chart = std::make_unique<QChart>();
     chart->setTitle(title());
     auto* pie = new QPieSeries(chart.get());
+    const QFontMetrics metrics(chart->legend()->font());
+    int widest = 0;
     for (const CategoryShare& share : categories) {
         if (share.amount <= 0.0) continue;
-        pie->append(share.category + u' ' + shareText(share.amount / total), share.amount);
+        const QString label = share.category + u' ' + shareText(share.amount / total);
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+        pie->append(label, share.amount);
     }
     chart->addSeries(pie);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the pie, one category a line; the legend otherwise cuts a label
+    // short before its share.
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->legend()->setMinimumWidth(widest + 3 * metrics.height());
     return chart;
 }
 
