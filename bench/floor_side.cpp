@@ -299,23 +299,18 @@ bool FloorSide::readAll(const QString& sql, const QList<ValueType>& types,
     }
 }
 
+ReadAll FloorSide::reader() {
+    return
+        [this](const QString& sql, const QList<pelx::ValueType>& types, QList<QVariantList>& rows,
+               QString& error) { return readAll(sql, types, rows, error); };
+}
+
 std::optional<double> FloorSide::stats(QString& error) {
-    QElapsedTimer timer;
-    timer.start();
-    QList<QVariantList> rows;
-    if (!readAll(selectOf(statsColumns()), statsColumns().types, rows, error)) return std::nullopt;
-    std::array<double, 4> totals = {};
-    const QDate rq = reportDate();
-    for (const QVariantList& row : rows) addStatsFigures(row, rq, totals);
-    return msSince(timer);
+    return timedStats(reader(), error);
 }
 
 std::optional<double> FloorSide::allocation(QString& error) {
-    QElapsedTimer timer;
-    timer.start();
-    QList<QVariantList> rows;
-    if (!readAll(allocationSelect(), allocationTypes(), rows, error)) return std::nullopt;
-    return msSince(timer);
+    return timedAllocation(reader(), error);
 }
 
 bool FloorSide::insertAll(const QList<QVariantList>& cards, QString& error) {
@@ -353,11 +348,7 @@ std::optional<double> FloorSide::save(int first, int count, QString& error) {
 }
 
 std::optional<double> FloorSide::cardOpen(QString& error) {
-    QElapsedTimer timer;
-    timer.start();
-    QList<QVariantList> rows;
-    if (!readAll(selectOf(cardColumns()), cardColumns().types, rows, error)) return std::nullopt;
-    return msSince(timer);
+    return timedCardOpen(reader(), error);
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/value_type.h"
+#include "read_figures.h"
 
 #include <sql.h>
 
@@ -41,6 +42,7 @@ public:
     std::optional<double> cardOpen(QString& error);
 
 private:
+    ReadAll reader();
     bool readAll(const QString& sql, const QList<pelx::ValueType>& types, QList<QVariantList>& rows,
                  QString& error);
     bool insertAll(const QList<QVariantList>& cards, QString& error);

@@ -139,23 +139,18 @@ bool LibpqSide::readAll(const QString& sql, const QList<ValueType>& types, QList
     return true;
 }
 
+ReadAll LibpqSide::reader() {
+    return
+        [this](const QString& sql, const QList<pelx::ValueType>& types, QList<QVariantList>& rows,
+               QString& error) { return readAll(sql, types, rows, error); };
+}
+
 std::optional<double> LibpqSide::stats(QString& error) {
-    QElapsedTimer timer;
-    timer.start();
-    QList<pelx::Row> rows;
-    if (!readAll(selectOf(statsColumns()), statsColumns().types, rows, error)) return std::nullopt;
-    std::array<double, 4> totals = {};
-    const QDate rq = reportDate();
-    for (const pelx::Row& row : rows) addStatsFigures(row, rq, totals);
-    return msSince(timer);
+    return timedStats(reader(), error);
 }
 
 std::optional<double> LibpqSide::allocation(QString& error) {
-    QElapsedTimer timer;
-    timer.start();
-    QList<pelx::Row> rows;
-    if (!readAll(allocationSelect(), allocationTypes(), rows, error)) return std::nullopt;
-    return msSince(timer);
+    return timedAllocation(reader(), error);
 }
 
 // Sends a block of inserts and a sync point, then reads each insert's result.
@@ -215,11 +210,7 @@ std::optional<double> LibpqSide::save(int first, int count, QString& error) {
 }
 
 std::optional<double> LibpqSide::cardOpen(QString& error) {
-    QElapsedTimer timer;
-    timer.start();
-    QList<pelx::Row> rows;
-    if (!readAll(selectOf(cardColumns()), cardColumns().types, rows, error)) return std::nullopt;
-    return msSince(timer);
+    return timedCardOpen(reader(), error);
 }
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include "db/server_connection.h"
 #include "db/transaction.h"
+#include "read_figures.h"
 
 #include <QList>
 #include <QString>
@@ -36,6 +37,7 @@ public:
     bool exec(const QString& sql, QString& error);
 
 private:
+    ReadAll reader();
     bool readAll(const QString& sql, const QList<pelx::ValueType>& types, QList<pelx::Row>& rows,
                  QString& error);
     bool insertAll(const QList<QVariantList>& cards, QString& error);

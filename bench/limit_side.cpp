@@ -120,23 +120,18 @@ bool LimitSide::fail(QString& error) const {
     return false;
 }
 
+ReadAll LimitSide::reader() {
+    return
+        [this](const QString& sql, const QList<pelx::ValueType>& types, QList<QVariantList>& rows,
+               QString& error) { return readAll(sql, types, rows, error); };
+}
+
 std::optional<double> LimitSide::stats(QString& error) {
-    QElapsedTimer timer;
-    timer.start();
-    QList<pelx::Row> rows;
-    if (!readAll(selectOf(statsColumns()), statsColumns().types, rows, error)) return std::nullopt;
-    std::array<double, 4> totals = {};
-    const QDate rq = reportDate();
-    for (const pelx::Row& row : rows) addStatsFigures(row, rq, totals);
-    return msSince(timer);
+    return timedStats(reader(), error);
 }
 
 std::optional<double> LimitSide::allocation(QString& error) {
-    QElapsedTimer timer;
-    timer.start();
-    QList<pelx::Row> rows;
-    if (!readAll(allocationSelect(), allocationTypes(), rows, error)) return std::nullopt;
-    return msSince(timer);
+    return timedAllocation(reader(), error);
 }
 
 std::optional<double> LimitSide::insert(const QList<QVariantList>& cards, QString& error) {
@@ -175,11 +170,7 @@ std::optional<double> LimitSide::save(int first, int count, QString& error) {
 }
 
 std::optional<double> LimitSide::cardOpen(QString& error) {
-    QElapsedTimer timer;
-    timer.start();
-    QList<pelx::Row> rows;
-    if (!readAll(selectOf(cardColumns()), cardColumns().types, rows, error)) return std::nullopt;
-    return msSince(timer);
+    return timedCardOpen(reader(), error);
 }
 
 bool LimitSide::textBytes(const Columns& columns, qint64& bytes, qint64& rows, QString& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/transaction.h"
+#include "read_figures.h"
 
 #include <QList>
 #include <QString>
@@ -40,6 +41,7 @@ public:
     bool textBytes(const Columns& columns, qint64& bytes, qint64& rows, QString& error);
 
 private:
+    ReadAll reader();
     bool readAll(const QString& sql, const QList<pelx::ValueType>& types, QList<pelx::Row>& rows,
                  QString& error) const;
     bool fail(QString& error) const;
